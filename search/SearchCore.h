@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Crc32.h"
+#include "SearchReporter.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A growable list of byte strings; indexes stay valid as entries are appended.
+using CStringList = std::vector<std::string>;
+
+// The search state and the operations of a run. The main dialog owns one and implements
+// the reporter; the command line and the tests use it directly.
+class CSearchCore {
+public:
+    explicit CSearchCore(CSearchReporter& reporter) : m_reporter(reporter) {}
+
+    int m_bFastCrc = 0;
+    int m_bIncludeEmptyFiles = 0;
+    CStringList m_saSearchPaths;
+
+    std::int64_t m_nFilesFound = 0;
+    std::int64_t m_nDirsFound = 0;
+    std::int64_t m_nDuplicates = 0;
+    std::int64_t m_nEmptyFiles = 0;
+    std::int64_t m_nUnaccessible = 0;
+    std::int64_t m_nWastedBytes = 0;
+
+    CStringList m_saFiles;
+    CStringList m_saFileSizes;
+    CStringList m_saDupFiles;
+    CStringList m_saDupCrcs;
+    CStringList m_saDupSizes;
+    CStringList m_saDupOriginals;
+
+    CCrc32 m_crcTable;
+
+    // Walks one search path depth first into m_saFiles. 1 when read to its end, 0 when the
+    // folder could not be opened or the run was stopped.
+    int ScanDirectory(std::string path);
+
+private:
+    CSearchReporter& m_reporter;
+};

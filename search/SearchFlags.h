@@ -1,0 +1,9 @@
+#pragma once
+
+#include <atomic>
+
+// The two process-wide flags shared between the UI thread and a worker.
+// g_bSearchActive: a search run may go on (cleared by Stop and at the end of a run).
+// g_bStopRequested: the user asked the delete-all worker to stop.
+extern std::atomic<int> g_bSearchActive;
+extern std::atomic<int> g_bStopRequested;
