@@ -1,0 +1,122 @@
+#include "SearchCore.h"
+
+#include "DuplicateMatcher.h"
+#include "RecordTexts.h"
+#include "SearchFlags.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <set>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+
+bool Active() { return g_bSearchActive.load(std::memory_order_relaxed) != 0; }
+
+// TODO(merge core): replace by the shared status texts, FormatSize and GetFileStatus.
+std::string Format(const char* format, auto... args) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
+}
+
+bool StatFile(const std::string& path, CFileIdentity& identity) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    identity.device = st.st_dev;
+    identity.inode = st.st_ino;
+    identity.size = st.st_size;
+    identity.mtimeSec = st.st_mtim.tv_sec;
+    identity.mtimeNsec = st.st_mtim.tv_nsec;
+    return true;
+}
+
+} // namespace
+
+void CSearchCore::FindDuplicates() {
+    const std::size_t count = m_saFiles.size();
+    m_reporter.SetStatusText(" Reading File Sizes...");
+    m_reporter.SetRange64(m_nFilesFound);
+
+    std::vector<CFileIdentity> identities;
+    identities.reserve(count);
+    m_saFileSizes.reserve(count);
+    // Later names of an empty file already listed are the same file, not another empty file.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> emptyListed;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!Active())
+            break;
+        m_reporter.SetStatusText(Format(" Reading File Sizes: File %u of %" PRId64,
+                                        static_cast<unsigned>(i + 1), m_nFilesFound));
+        CFileIdentity identity;
+        if (StatFile(m_saFiles[i], identity)) {
+            m_saFileSizes.push_back(std::to_string(identity.size));
+            if (m_bIncludeEmptyFiles && identity.size == 0 &&
+                emptyListed.emplace(identity.device, identity.inode).second)
+                AddEmptyRecord(i, identity);
+        } else {
+            m_saFileSizes.emplace_back();
+            ++m_nUnaccessible;
+        }
+        identities.push_back(identity);
+        m_reporter.SetPos64(static_cast<std::int64_t>(i + 1));
+    }
+
+    CDuplicateMatcher(*this, identities).Run();
+    ReportSummary();
+}
+
+void CSearchCore::ReportTurn(std::uint32_t i) {
+    m_reporter.SetStatusText(
+        Format(" Searching For Duplicates: %u of %" PRId64, i + 1, m_nFilesFound));
+    m_reporter.SetRange64(m_nFilesFound);
+    m_reporter.SetPos64(static_cast<std::int64_t>(i) + 1);
+}
+
+void CSearchCore::AddEmptyRecord(std::size_t i, const CFileIdentity& identity) {
+    ++m_nEmptyFiles;
+    const int k = static_cast<int>(m_saDupFiles.size());
+    m_saDupOriginals.emplace_back(kNoOriginalText);
+    m_saDupFiles.push_back(m_saFiles[i]);
+    m_saDupSizes.emplace_back(kEmptyRecordText);
+    m_saDupCrcs.emplace_back(kEmptyRecordText);
+    m_dupIdentities.push_back({identity, {}, false});
+    m_reporter.AddResultRow(k, std::string(kEmptyRowCrcText), std::string(kEmptyRecordText),
+                            std::string(kNoOriginalText), m_saFiles[i]);
+}
+
+void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate,
+                                     const std::string& crcText,
+                                     const CFileIdentity& originalIdentity,
+                                     const CFileIdentity& duplicateIdentity) {
+    ++m_nDuplicates;
+    const int k = static_cast<int>(m_saDupFiles.size());
+    const std::string& size = m_saFileSizes[duplicate];
+    m_saDupFiles.push_back(m_saFiles[duplicate]);
+    m_saDupSizes.push_back(size);
+    m_saDupCrcs.push_back(crcText);
+    m_nWastedBytes += duplicateIdentity.size;
+    m_saDupOriginals.push_back(m_saFiles[original]);
+    m_dupIdentities.push_back({duplicateIdentity, originalIdentity, true});
+    m_reporter.AddResultRow(k, crcText, m_saFileSizes[original], m_saFiles[original],
+                            m_saFiles[duplicate]);
+}
+
+void CSearchCore::ReportSummary() {
+    char wasted[64];
+    const double value = static_cast<double>(m_nWastedBytes);
+    std::snprintf(wasted, sizeof wasted, "%.2f bytes", value);
+    if (m_bIncludeEmptyFiles)
+        m_reporter.SetStatusText(Format(
+            " Duplicate Files: %" PRId64 ", Wasted Space: %s, Empty Files: %" PRId64
+            ", Unaccessable: %" PRId64 ", Total Files: %" PRId64 ", Total Directories: %" PRId64,
+            m_nDuplicates, wasted, m_nEmptyFiles, m_nUnaccessible, m_nFilesFound, m_nDirsFound));
+    else
+        m_reporter.SetStatusText(Format(" Duplicate Files: %" PRId64
+                                        ", Wasted Space: %s, Unaccessable: %" PRId64
+                                        ", Total Files: %" PRId64 ", Total Directories: %" PRId64,
+                                        m_nDuplicates, wasted, m_nUnaccessible, m_nFilesFound,
+                                        m_nDirsFound));
+}
