@@ -2,6 +2,7 @@
 
 #include "RecordTexts.h"
 #include "SearchCore.h"
+#include "StatusTexts.h"
 #include "Utf8.h"
 
 namespace {
@@ -100,7 +101,7 @@ void WriteRecords(const CSearchCore& core, CCliOptions::Format format, std::FILE
         switch (format) {
         case CCliOptions::Format::Text:
             line.append(crc).append("  ").append(size).append("  ");
-            line.append(empty ? std::string(kNoOriginalText) : EscapeForLine(original));
+            line.append(empty ? NoOriginalEmptyFile() : EscapeForLine(original));
             line.append("  =>  ").append(EscapeForLine(duplicate)).append("\n");
             break;
         case CCliOptions::Format::Tsv:

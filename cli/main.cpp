@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
             return Fail(EscapeForLine(path) + ": " + std::string(kPathMissingMessage));
         if (const auto overlap = FindOverlap(path, core.m_saSearchPaths))
             return Fail(EscapeForLine(path) + ": " + std::string(kOverlapCaption) + "\n" +
-                        EscapeForLine(OverlapMessage(core.m_saSearchPaths[*overlap])));
+                        OverlapMessage(EscapeForLine(core.m_saSearchPaths[*overlap])));
         core.m_saSearchPaths.push_back(path);
     }
     core.m_bFastCrc = options.fast;

@@ -3,9 +3,8 @@
 #include "DuplicateMatcher.h"
 #include "RecordTexts.h"
 #include "SearchFlags.h"
+#include "StatusTexts.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <set>
 #include <sys/stat.h>
 #include <utility>
@@ -13,13 +12,6 @@
 namespace {
 
 bool Active() { return g_bSearchActive.load(std::memory_order_relaxed) != 0; }
-
-// TODO(merge core): replace by the shared status texts, FormatSize and GetFileStatus.
-std::string Format(const char* format, auto... args) {
-    char text[512];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
 
 bool StatFile(const std::string& path, CFileIdentity& identity) {
     struct stat st;
@@ -37,7 +29,7 @@ bool StatFile(const std::string& path, CFileIdentity& identity) {
 
 void CSearchCore::FindDuplicates() {
     const std::size_t count = m_saFiles.size();
-    m_reporter.SetStatusText(" Reading File Sizes...");
+    m_reporter.SetStatusText(StatusReadingSizes());
     m_reporter.SetRange64(m_nFilesFound);
 
     std::vector<CFileIdentity> identities;
@@ -48,8 +40,8 @@ void CSearchCore::FindDuplicates() {
     for (std::size_t i = 0; i < count; ++i) {
         if (!Active())
             break;
-        m_reporter.SetStatusText(Format(" Reading File Sizes: File %u of %" PRId64,
-                                        static_cast<unsigned>(i + 1), m_nFilesFound));
+        m_reporter.SetStatusText(
+            StatusReadingSizeOf(static_cast<std::uint32_t>(i + 1), m_nFilesFound));
         CFileIdentity identity;
         if (StatFile(m_saFiles[i], identity)) {
             m_saFileSizes.push_back(std::to_string(identity.size));
@@ -69,8 +61,7 @@ void CSearchCore::FindDuplicates() {
 }
 
 void CSearchCore::ReportTurn(std::uint32_t i) {
-    m_reporter.SetStatusText(
-        Format(" Searching For Duplicates: %u of %" PRId64, i + 1, m_nFilesFound));
+    m_reporter.SetStatusText(StatusSearching(i + 1, m_nFilesFound));
     m_reporter.SetRange64(m_nFilesFound);
     m_reporter.SetPos64(static_cast<std::int64_t>(i) + 1);
 }
@@ -78,13 +69,13 @@ void CSearchCore::ReportTurn(std::uint32_t i) {
 void CSearchCore::AddEmptyRecord(std::size_t i, const CFileIdentity& identity) {
     ++m_nEmptyFiles;
     const int k = static_cast<int>(m_saDupFiles.size());
-    m_saDupOriginals.emplace_back(kNoOriginalText);
+    m_saDupOriginals.push_back(NoOriginalEmptyFile());
     m_saDupFiles.push_back(m_saFiles[i]);
     m_saDupSizes.emplace_back(kEmptyRecordText);
     m_saDupCrcs.emplace_back(kEmptyRecordText);
     m_dupIdentities.push_back({identity, {}, false});
     m_reporter.AddResultRow(k, std::string(kEmptyRowCrcText), std::string(kEmptyRecordText),
-                            std::string(kNoOriginalText), m_saFiles[i]);
+                            NoOriginalEmptyFile(), m_saFiles[i]);
 }
 
 void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate,
@@ -105,18 +96,11 @@ void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate
 }
 
 void CSearchCore::ReportSummary() {
-    char wasted[64];
-    const double value = static_cast<double>(m_nWastedBytes);
-    std::snprintf(wasted, sizeof wasted, "%.2f bytes", value);
     if (m_bIncludeEmptyFiles)
-        m_reporter.SetStatusText(Format(
-            " Duplicate Files: %" PRId64 ", Wasted Space: %s, Empty Files: %" PRId64
-            ", Unaccessable: %" PRId64 ", Total Files: %" PRId64 ", Total Directories: %" PRId64,
-            m_nDuplicates, wasted, m_nEmptyFiles, m_nUnaccessible, m_nFilesFound, m_nDirsFound));
+        m_reporter.SetStatusText(StatusSummaryWithEmpty(m_nDuplicates, m_nWastedBytes,
+                                                        m_nEmptyFiles, m_nUnaccessible,
+                                                        m_nFilesFound, m_nDirsFound));
     else
-        m_reporter.SetStatusText(Format(" Duplicate Files: %" PRId64
-                                        ", Wasted Space: %s, Unaccessable: %" PRId64
-                                        ", Total Files: %" PRId64 ", Total Directories: %" PRId64,
-                                        m_nDuplicates, wasted, m_nUnaccessible, m_nFilesFound,
-                                        m_nDirsFound));
+        m_reporter.SetStatusText(StatusSummary(m_nDuplicates, m_nWastedBytes, m_nUnaccessible,
+                                               m_nFilesFound, m_nDirsFound));
 }

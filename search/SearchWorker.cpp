@@ -2,6 +2,7 @@
 
 #include "SearchCore.h"
 #include "SearchFlags.h"
+#include "StatusTexts.h"
 
 #include <system_error>
 
@@ -15,7 +16,7 @@ CSearchWorker::~CSearchWorker() {
 
 CSearchWorker::StartResult CSearchWorker::Start() {
     if (m_core.m_saSearchPaths.empty()) {
-        m_core.m_reporter.SetStatusText("You must add a search path.");
+        m_core.m_reporter.SetStatusText(StatusNoSearchPath());
         return StartResult::NoSearchPath;
     }
     if (IsRunning())
