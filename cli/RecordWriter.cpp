@@ -93,7 +93,8 @@ void WriteRecords(const CSearchCore& core, CCliOptions::Format format, std::FILE
         std::fputs("[", out);
     for (std::size_t k = 0; k < count; ++k) {
         const bool empty = !core.m_dupIdentities[k].hasOriginal;
-        const std::string_view crc = empty ? kEmptyRowCrcText : std::string_view(core.m_saDupCrcs[k]);
+        const std::string_view crc =
+            empty ? kEmptyRowCrcText : std::string_view(core.m_saDupCrcs[k]);
         const std::string& size = core.m_saDupSizes[k];
         const std::string& original = core.m_saDupOriginals[k];
         const std::string& duplicate = core.m_saDupFiles[k];

@@ -22,5 +22,6 @@ std::string CTerminalReporter::Status() const {
 
 bool CTerminalReporter::WaitForEnd(int milliseconds) {
     std::unique_lock lock(m_mutex);
-    return m_ended.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_over; });
+    return m_ended.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                            [this] { return m_over; });
 }

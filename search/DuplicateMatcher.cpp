@@ -12,9 +12,9 @@
 // and (fast checking off) the byte comparison says identical; j is then a duplicate of i and
 // takes part in nothing more. Only pairs of one size can count, so:
 //
-//  1. Before the first turn the candidates (sized, not empty, the first name of each device and
-//     inode) are sorted by size, keeping scan order within a size. A size with one file can
-//     never pair, so its file is left out and never read.
+//  1. Before the first turn the candidates (sized, not empty, regular, the first name of each
+//     device and inode) are sorted by size, keeping scan order within a size. A size with one file
+//     can never pair, so its file is left out and never read.
 //  2. Turns go in scan order and report exactly as the plain pass does. At the first turn that
 //     reaches a size, every file of that size is checksummed once, in scan order, and the
 //     files of one checksum are chained from each to the next later one.
@@ -22,13 +22,16 @@
 //     count, in the same order, so records come out in the same order with the same texts.
 //
 // The results equal the plain pass's as long as files do not change during the run; a file that
-// fails to be read fails in every pair, as it does there.
+// fails to be read fails in every pair, as it does there, and so does anything but a regular
+// file, which the checksum never reads.
 
 namespace {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-bool Active() { return g_bSearchActive.load(std::memory_order_relaxed) != 0; }
+bool Active() {
+    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
+}
 
 std::string CrcText(std::uint32_t crc) {
     char text[9];
@@ -38,8 +41,7 @@ std::string CrcText(std::uint32_t crc) {
 
 } // namespace
 
-CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core,
-                                     const std::vector<CFileIdentity>& identities)
+CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const std::vector<FileStatus>& identities)
     : m_core(core), m_identities(identities), m_sampler(core.m_crcTable),
       m_entries(core.m_saFileSizes.size()) {}
 
@@ -58,7 +60,7 @@ void CDuplicateMatcher::BuildGroups() {
     const CStringList& sizes = m_core.m_saFileSizes;
     std::vector<std::uint32_t> candidates;
     for (std::uint32_t i = 0; i < sizes.size(); ++i)
-        if (!sizes[i].empty() && m_identities[i].size > 0)
+        if (!sizes[i].empty() && m_identities[i].size > 0 && m_identities[i].isRegular)
             candidates.push_back(i);
     std::stable_sort(candidates.begin(), candidates.end(), [&](std::uint32_t a, std::uint32_t b) {
         return m_identities[a].size < m_identities[b].size;
@@ -96,15 +98,15 @@ void CDuplicateMatcher::BuildGroups() {
 void CDuplicateMatcher::KeepFirstOfEachFile(std::vector<std::uint32_t>& members) const {
     std::vector<std::uint32_t> byFile(members);
     std::sort(byFile.begin(), byFile.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const CFileIdentity& x = m_identities[a];
-        const CFileIdentity& y = m_identities[b];
+        const FileStatus& x = m_identities[a];
+        const FileStatus& y = m_identities[b];
         return std::tie(x.device, x.inode, a) < std::tie(y.device, y.inode, b);
     });
     std::vector<bool> later(members.size(), false);
     bool any = false;
     for (std::size_t k = 1; k < byFile.size(); ++k) {
-        const CFileIdentity& prev = m_identities[byFile[k - 1]];
-        const CFileIdentity& cur = m_identities[byFile[k]];
+        const FileStatus& prev = m_identities[byFile[k - 1]];
+        const FileStatus& cur = m_identities[byFile[k]];
         if (prev.device == cur.device && prev.inode == cur.inode) {
             const auto pos = std::lower_bound(members.begin(), members.end(), byFile[k]);
             later[static_cast<std::size_t>(pos - members.begin())] = true;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileIdentity.h"
 #include "FileSampler.h"
+#include "FileStatus.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +15,7 @@ class CDuplicateMatcher {
 public:
     // identities[i] is the stat of file i from the size pass (valid where its size text is
     // not empty).
-    CDuplicateMatcher(CSearchCore& core, const std::vector<CFileIdentity>& identities);
+    CDuplicateMatcher(CSearchCore& core, const std::vector<FileStatus>& identities);
 
     void Run();
 
@@ -39,7 +39,7 @@ private:
     void Turn(std::uint32_t i);
 
     CSearchCore& m_core;
-    const std::vector<CFileIdentity>& m_identities;
+    const std::vector<FileStatus>& m_identities;
     CFileSampler m_sampler;
     std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_order; // candidates by size, each size's files in scan order

@@ -1,5 +1,6 @@
 #include "FileSampler.h"
 
+#include "FileDescriptor.h"
 #include "SearchFlags.h"
 
 #include <cerrno>
@@ -9,27 +10,19 @@
 
 namespace {
 
-constexpr std::size_t kBlockSize = 16384;
-// A file up to 20 blocks is checksummed whole; a larger one over its first and last 10 blocks.
-constexpr std::int64_t kSampleLimit = 20 * static_cast<std::int64_t>(kBlockSize);
-constexpr int kSampleHalfBlocks = 10;
-constexpr off_t kTailOffset = -static_cast<off_t>(kSampleHalfBlocks * kBlockSize);
+constexpr std::size_t kBlockSize = CCrc32::kBlockSize;
+constexpr int kSampleHalfBlocks = static_cast<int>(CCrc32::kSampleSize / 2 / kBlockSize);
+constexpr off_t kTailOffset = -static_cast<off_t>(CCrc32::kSampleSize / 2);
 
-// Closes the descriptor on every way out.
-class CFd {
-public:
-    explicit CFd(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~CFd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+// The caller has made sure the path named a regular file; O_NONBLOCK keeps a FIFO that has
+// replaced it since from blocking the worker.
+CFileDescriptor Open(const std::string& path) {
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    return CFileDescriptor(fd);
+}
 
 // One block, retrying a read that a signal interrupted; -1 on failure.
 ssize_t ReadBlock(int fd, unsigned char* buffer) {
@@ -46,10 +39,10 @@ CFileSampler::CFileSampler(const CCrc32& crc)
     : m_crc(crc), m_bufferA(kBlockSize), m_bufferB(kBlockSize) {}
 
 int CFileSampler::SampledCrc(const std::string& path, std::int64_t size, std::uint32_t& crc) {
-    CFd fd(path);
-    if (fd.Get() < 0)
+    const CFileDescriptor fd = Open(path);
+    if (!fd.IsOpen())
         return 0;
-    const bool sampled = size > kSampleLimit;
+    const bool sampled = size > CCrc32::kSampleSize;
     std::uint32_t running = 0xFFFFFFFFu;
     for (int block = 0;; ++block) {
         if (!g_bSearchActive.load(std::memory_order_relaxed))
@@ -72,11 +65,11 @@ int CFileSampler::SampledCrc(const std::string& path, std::int64_t size, std::ui
 }
 
 int CFileSampler::Compare(const std::string& pathA, const std::string& pathB) {
-    CFd a(pathA);
-    if (a.Get() < 0)
+    const CFileDescriptor a = Open(pathA);
+    if (!a.IsOpen())
         return -1;
-    CFd b(pathB);
-    if (b.Get() < 0)
+    const CFileDescriptor b = Open(pathB);
+    if (!b.IsOpen())
         return -1;
     for (;;) {
         if (!g_bSearchActive.load(std::memory_order_relaxed))

@@ -6,23 +6,12 @@
 #include "StatusTexts.h"
 
 #include <set>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
 
-bool Active() { return g_bSearchActive.load(std::memory_order_relaxed) != 0; }
-
-bool StatFile(const std::string& path, CFileIdentity& identity) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
-        return false;
-    identity.device = st.st_dev;
-    identity.inode = st.st_ino;
-    identity.size = st.st_size;
-    identity.mtimeSec = st.st_mtim.tv_sec;
-    identity.mtimeNsec = st.st_mtim.tv_nsec;
-    return true;
+bool Active() {
+    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
 }
 
 } // namespace
@@ -32,7 +21,7 @@ void CSearchCore::FindDuplicates() {
     m_reporter.SetStatusText(StatusReadingSizes());
     m_reporter.SetRange64(m_nFilesFound);
 
-    std::vector<CFileIdentity> identities;
+    std::vector<FileStatus> identities;
     identities.reserve(count);
     m_saFileSizes.reserve(count);
     // Later names of an empty file already listed are the same file, not another empty file.
@@ -42,8 +31,8 @@ void CSearchCore::FindDuplicates() {
             break;
         m_reporter.SetStatusText(
             StatusReadingSizeOf(static_cast<std::uint32_t>(i + 1), m_nFilesFound));
-        CFileIdentity identity;
-        if (StatFile(m_saFiles[i], identity)) {
+        FileStatus identity;
+        if (m_crcTable.GetFileStatus(m_saFiles[i], identity)) {
             m_saFileSizes.push_back(std::to_string(identity.size));
             if (m_bIncludeEmptyFiles && identity.size == 0 &&
                 emptyListed.emplace(identity.device, identity.inode).second)
@@ -66,7 +55,7 @@ void CSearchCore::ReportTurn(std::uint32_t i) {
     m_reporter.SetPos64(static_cast<std::int64_t>(i) + 1);
 }
 
-void CSearchCore::AddEmptyRecord(std::size_t i, const CFileIdentity& identity) {
+void CSearchCore::AddEmptyRecord(std::size_t i, const FileStatus& identity) {
     ++m_nEmptyFiles;
     const int k = static_cast<int>(m_saDupFiles.size());
     m_saDupOriginals.push_back(NoOriginalEmptyFile());
@@ -79,9 +68,8 @@ void CSearchCore::AddEmptyRecord(std::size_t i, const CFileIdentity& identity) {
 }
 
 void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate,
-                                     const std::string& crcText,
-                                     const CFileIdentity& originalIdentity,
-                                     const CFileIdentity& duplicateIdentity) {
+                                     const std::string& crcText, const FileStatus& originalIdentity,
+                                     const FileStatus& duplicateIdentity) {
     ++m_nDuplicates;
     const int k = static_cast<int>(m_saDupFiles.size());
     const std::string& size = m_saFileSizes[duplicate];

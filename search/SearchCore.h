@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Crc32.h"
-#include "FileIdentity.h"
+#include "FileStatus.h"
 #include "RecordIdentity.h"
 #include "SearchReporter.h"
 
@@ -60,10 +60,10 @@ private:
     friend class CSearchWorker;
 
     void ReportTurn(std::uint32_t i);
-    void AddEmptyRecord(std::size_t i, const CFileIdentity& identity);
+    void AddEmptyRecord(std::size_t i, const FileStatus& identity);
     void AddDuplicateRecord(std::size_t original, std::size_t duplicate, const std::string& crcText,
-                            const CFileIdentity& originalIdentity,
-                            const CFileIdentity& duplicateIdentity);
+                            const FileStatus& originalIdentity,
+                            const FileStatus& duplicateIdentity);
     void ReportSummary();
 
     CSearchReporter& m_reporter;

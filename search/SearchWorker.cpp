@@ -34,7 +34,9 @@ CSearchWorker::StartResult CSearchWorker::Start() {
     return StartResult::Started;
 }
 
-void CSearchWorker::Stop() { g_bSearchActive.store(0); }
+void CSearchWorker::Stop() {
+    g_bSearchActive.store(0);
+}
 
 void CSearchWorker::Join() {
     if (m_thread.joinable())

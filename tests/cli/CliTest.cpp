@@ -144,8 +144,8 @@ TEST_F(CliFormats, TsvCarriesEveryByteEscaped) {
     // Which of the two equal files comes first is the file system's order; both are allowed.
     const std::string oneWay = "00000000\t0\t\t" + root + "/empty\n" + "579BA4C7\t10\t" + root +
                                "/a\\tb\t" + root + "/sub/n\\nl\\\\\\xff\n";
-    const std::string otherWay = "00000000\t0\t\t" + root + "/empty\n" + "579BA4C7\t10\t" +
-                                 root + "/sub/n\\nl\\\\\\xff\t" + root + "/a\\tb\n";
+    const std::string otherWay = "00000000\t0\t\t" + root + "/empty\n" + "579BA4C7\t10\t" + root +
+                                 "/sub/n\\nl\\\\\\xff\t" + root + "/a\\tb\n";
     EXPECT_TRUE(o.out == oneWay || o.out == otherWay) << o.out;
     EXPECT_EQ(LastLine(o.err), "Duplicate Files: 1, Wasted Space: 10.00 bytes, Empty Files: 1, "
                                "Unaccessable: 0, Total Files: 3, Total Directories: 1");

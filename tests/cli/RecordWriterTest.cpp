@@ -1,5 +1,5 @@
-#include "CliOptions.h"
 #include "RecordWriter.h"
+#include "CliOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +50,13 @@ TEST_P(Parsing, AcceptsOnlyTheDocumentedArguments) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Parsing,
     ::testing::Values(ParseCase{"OnePath", {"/a"}, true},
-                      ParseCase{"AllOptions", {"--fast", "--include-empty", "--format=json", "/a"},
-                                true},
+                      ParseCase{
+                          "AllOptions", {"--fast", "--include-empty", "--format=json", "/a"}, true},
                       ParseCase{"OptionsAfterPaths", {"/a", "--fast"}, true},
                       ParseCase{"DashPathAfterEnd", {"--", "-odd"}, true},
                       ParseCase{"HelpAlone", {"--help"}, true},
                       ParseCase{"VersionAlone", {"--version"}, true},
-                      ParseCase{"NoPath", {"--fast"}, false},
-                      ParseCase{"Nothing", {}, false},
+                      ParseCase{"NoPath", {"--fast"}, false}, ParseCase{"Nothing", {}, false},
                       ParseCase{"UnknownOption", {"--slow", "/a"}, false},
                       ParseCase{"UnknownFormat", {"--format=xml", "/a"}, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -68,9 +68,9 @@ TEST_F(MatchFixture, EmptyFilesAreListedAloneWithTheOption) {
     EXPECT_EQ(m_core.m_saDupCrcs, CStringList(2, "0"));
     EXPECT_EQ(m_core.m_saDupSizes, CStringList(2, "0"));
     ASSERT_EQ(m_reporter.Rows().size(), 2u);
-    EXPECT_EQ(m_reporter.Rows()[1], (RecordingReporter::Row{1, "00000000", "0",
-                                                            "No Original (Empty File)",
-                                                            m_tree.Path("e2")}));
+    EXPECT_EQ(m_reporter.Rows()[1],
+              (RecordingReporter::Row{1, "00000000", "0", "No Original (Empty File)",
+                                      m_tree.Path("e2")}));
     EXPECT_EQ(Summary(), StatusSummaryWithEmpty(0, 0, 2, 0, 2, 0));
 }
 
@@ -143,7 +143,7 @@ TEST_F(MatchFixture, StopInTheSizePassSkipsMatchingAndShowsTheCountsSoFar) {
     core.m_bIncludeEmptyFiles = 1;
     reporter.stopAt = StatusReadingSizeOf(3, 4);
     core.FindDuplicates();
-    EXPECT_EQ(core.m_saFileSizes, (CStringList{"0", ""}));
+    EXPECT_EQ(core.m_saFileSizes, (CStringList{"0", "", "10"}));
     EXPECT_EQ(reporter.Texts(),
               (std::vector<std::string>{StatusReadingSizes(), StatusReadingSizeOf(1, 4),
                                         StatusReadingSizeOf(2, 4), StatusReadingSizeOf(3, 4),
@@ -176,8 +176,7 @@ TEST_F(MatchFixture, InvariantsHoldAfterARun) {
     EXPECT_EQ(c.m_saFileSizes.size(), c.m_saFiles.size());
     EXPECT_EQ(c.m_nUnaccessible, std::count(c.m_saFileSizes.begin(), c.m_saFileSizes.end(), ""));
     const auto records = static_cast<std::size_t>(c.m_nDuplicates + c.m_nEmptyFiles);
-    for (const auto* list : {&c.m_saDupFiles, &c.m_saDupCrcs, &c.m_saDupSizes,
-                             &c.m_saDupOriginals})
+    for (const auto* list : {&c.m_saDupFiles, &c.m_saDupCrcs, &c.m_saDupSizes, &c.m_saDupOriginals})
         EXPECT_EQ(list->size(), records);
     EXPECT_EQ(c.m_dupIdentities.size(), records);
     EXPECT_EQ(m_reporter.Rows().size(), records);
@@ -216,14 +215,21 @@ TEST_F(MatchFixture, IdentitiesDescribeBothFilesOfEachRecord) {
     SetFiles({e, a, b});
     Match(false, true);
     ASSERT_EQ(m_core.m_dupIdentities.size(), 2u);
-    const auto stat = [](const std::string& p) {
+    const auto expectStatOf = [](const FileStatus& seen, const std::string& path) {
         struct stat st {};
-        ::stat(p.c_str(), &st);
-        return CFileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec,
-                             st.st_mtim.tv_nsec};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(seen.device, st.st_dev) << path;
+        EXPECT_EQ(seen.inode, st.st_ino) << path;
+        EXPECT_EQ(seen.size, st.st_size) << path;
+        EXPECT_EQ(seen.mtimeNs, st.st_mtim.tv_sec * 1000000000ll + st.st_mtim.tv_nsec) << path;
     };
-    EXPECT_EQ(m_core.m_dupIdentities[0], (CRecordIdentity{stat(e), {}, false}));
-    EXPECT_EQ(m_core.m_dupIdentities[1], (CRecordIdentity{stat(b), stat(a), true}));
+    const CRecordIdentity& empty = m_core.m_dupIdentities[0];
+    EXPECT_FALSE(empty.hasOriginal);
+    expectStatOf(empty.duplicate, e);
+    const CRecordIdentity& pair = m_core.m_dupIdentities[1];
+    EXPECT_TRUE(pair.hasOriginal);
+    expectStatOf(pair.duplicate, b);
+    expectStatOf(pair.original, a);
 }
 
 } // namespace

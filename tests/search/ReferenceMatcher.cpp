@@ -10,7 +10,9 @@
 
 namespace {
 
-bool Active() { return g_bSearchActive.load() != 0; }
+bool Active() {
+    return g_bSearchActive.load() != 0;
+}
 
 template <typename... Args> std::string Format(const char* format, Args... args) {
     char text[512];
@@ -70,8 +72,8 @@ void ReferenceFindDuplicates(CSearchCore& core, CSearchReporter& reporter) {
                 continue;
             if (crcI != crcJ || sizeI != sizeJ)
                 continue;
-            if (!core.m_bFastCrc && core.m_crcTable.CompareFiles(core.m_saFiles[i],
-                                                                 core.m_saFiles[j]) != 1)
+            if (!core.m_bFastCrc &&
+                core.m_crcTable.CompareFiles(core.m_saFiles[i], core.m_saFiles[j]) != 1)
                 continue;
             ++core.m_nDuplicates;
             candidates[j].clear();
@@ -88,13 +90,11 @@ void ReferenceFindDuplicates(CSearchCore& core, CSearchReporter& reporter) {
 summary:
     const std::string wasted = FormatSize(core.m_nWastedBytes);
     if (core.m_bIncludeEmptyFiles)
-        reporter.SetStatusText(Format(" Duplicate Files: %" PRId64
-                                      ", Wasted Space: %s, Empty Files: %" PRId64
-                                      ", Unaccessable: %" PRId64 ", Total Files: %" PRId64
-                                      ", Total Directories: %" PRId64,
-                                      core.m_nDuplicates, wasted.c_str(), core.m_nEmptyFiles,
-                                      core.m_nUnaccessible, core.m_nFilesFound,
-                                      core.m_nDirsFound));
+        reporter.SetStatusText(Format(
+            " Duplicate Files: %" PRId64 ", Wasted Space: %s, Empty Files: %" PRId64
+            ", Unaccessable: %" PRId64 ", Total Files: %" PRId64 ", Total Directories: %" PRId64,
+            core.m_nDuplicates, wasted.c_str(), core.m_nEmptyFiles, core.m_nUnaccessible,
+            core.m_nFilesFound, core.m_nDirsFound));
     else
         reporter.SetStatusText(Format(" Duplicate Files: %" PRId64 ", Wasted Space: %s"
                                       ", Unaccessable: %" PRId64 ", Total Files: %" PRId64

@@ -29,8 +29,8 @@ public:
     std::string Write(const std::string& rel, const std::string& bytes) const {
         const std::string path = Path(rel);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary).write(bytes.data(),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     std::string MakeDir(const std::string& rel) const {
