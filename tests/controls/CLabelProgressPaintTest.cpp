@@ -227,6 +227,16 @@ TEST_F(BarWindow, LabelWiderThanTheBarIsCentredAndCutOnBothSides) {
     SaveIfFailed(image, "label");
 }
 
+TEST_F(BarWindow, LabelStaysOnOneLine) {
+    // A status text can hold a path, and a file name can hold a line break.
+    Open({300, 20});
+    m_bar->SetWindowText(" Scanning: /tmp/two\nlines");
+    const QImage broken = At(0, 100, 40);
+    m_bar->SetWindowText(" Scanning: /tmp/two lines");
+    EXPECT_EQ(broken, Grab(*m_bar));
+    SaveIfFailed(broken, "label");
+}
+
 // An empty or inverted range has no fraction: the bar shows as empty, with its label, so a
 // status text set while the range is empty is not lost.
 TEST_F(BarWindow, EmptyOrInvertedRangePaintsAnEmptyBarWithItsLabel) {
