@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStatus.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,8 +11,17 @@
 // The reading loops stop when g_bSearchActive is cleared.
 class CCrc32 {
 public:
-    CCrc32();
+    // Files are read in blocks of this many bytes.
+    static constexpr std::size_t kBlockSize = 16384;
+    // Files up to this size are checksummed whole; larger ones over their first and last
+    // half of it.
+    static constexpr std::int64_t kSampleSize = 327680;
 
+    CCrc32();
+    virtual ~CCrc32() = default;
+
+    // 1 and the status of the file path names (symbolic links followed), or 0.
+    int GetFileStatus(const std::string& path, FileStatus& status) const;
     // 1 and the size as decimal text, or 0 with sizeText untouched.
     int GetSizeText(const std::string& path, std::string& sizeText) const;
     // 1 with the CRC text (8 upper-case hex digits); sizeText is written once the size is known.
@@ -18,13 +29,29 @@ public:
     // As GetFullCrc, but a file over 327680 bytes is checksummed over its first and last
     // 163840 bytes only.
     int GetSampledCrc(const std::string& path, std::string& crcText, std::string& sizeText) const;
-    // 1 identical, 0 different, -1 undecided (missing, unreadable, stopped).
+    // 1 identical, 0 different, -1 undecided (missing, unreadable, changed, stopped).
     int CompareFiles(const std::string& pathA, const std::string& pathB) const;
 
     // Folds bytes into a running (not yet complemented) checksum.
     std::uint32_t Fold(std::uint32_t crc, const unsigned char* data, std::size_t size) const;
     const std::uint32_t* Table() const { return m_table; }
 
+protected:
+    // Fills buffer with up to kBlockSize bytes: the count (below kBlockSize only at the end of
+    // the file), or -1 when the read fails. Virtual so that a test can clear the stop flag at
+    // an exact block boundary; no timing could do that deterministically.
+    virtual long ReadBlock(int fd, unsigned char* buffer) const;
+
 private:
+    std::uint32_t FoldBytewise(std::uint32_t crc, const unsigned char* data,
+                               std::size_t size) const;
+
+    std::uint32_t FoldSliced(std::uint32_t crc, const unsigned char* data, std::size_t size) const;
+
     std::uint32_t m_table[256];
+    // m_slices[k][i]: the table entry for byte i followed by k + 1 zero bytes, so that 16
+    // bytes fold with 16 independent lookups.
+    std::uint32_t m_slices[15][256];
+    // Whether this processor has carry-less multiplication, which folds far faster.
+    bool m_clmul;
 };

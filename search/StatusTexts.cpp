@@ -1,0 +1,110 @@
+#include "StatusTexts.h"
+
+#include "FormatSize.h"
+
+#include <charconv>
+#include <cinttypes>
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+std::string Printf(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
+void AppendNumber(std::string& out, std::int64_t value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+} // namespace
+
+std::string StatusReady() {
+    return "Ready";
+}
+
+std::string StatusNoSearchPath() {
+    return "You must add a search path.";
+}
+
+void FormatStatusFound(std::string& out, std::int64_t files, std::int64_t dirs, bool running) {
+    out.assign(" Found ");
+    AppendNumber(out, files);
+    out.append(" files in ");
+    AppendNumber(out, dirs);
+    out.append(running ? " directories..." : " directories");
+}
+
+std::string StatusFoundRunning(std::int64_t files, std::int64_t dirs) {
+    std::string text;
+    FormatStatusFound(text, files, dirs, true);
+    return text;
+}
+
+std::string StatusFoundDone(std::int64_t files, std::int64_t dirs) {
+    std::string text;
+    FormatStatusFound(text, files, dirs, false);
+    return text;
+}
+
+std::string StatusReadingSizes() {
+    return " Reading File Sizes...";
+}
+
+std::string StatusReadingSizeOf(std::uint32_t fileNumber, std::int64_t files) {
+    return Printf(" Reading File Sizes: File %" PRIu32 " of %" PRId64, fileNumber, files);
+}
+
+std::string StatusSearching(std::uint32_t fileNumber, std::int64_t files) {
+    return Printf(" Searching For Duplicates: %" PRIu32 " of %" PRId64, fileNumber, files);
+}
+
+std::string StatusSummary(std::int64_t duplicates, std::int64_t wastedBytes,
+                          std::int64_t unaccessible, std::int64_t files, std::int64_t dirs) {
+    return Printf(" Duplicate Files: %" PRId64 ", Wasted Space: %s, Unaccessable: %" PRId64
+                  ", Total Files: %" PRId64 ", Total Directories: %" PRId64,
+                  duplicates, FormatSize(wastedBytes).c_str(), unaccessible, files, dirs);
+}
+
+std::string StatusSummaryWithEmpty(std::int64_t duplicates, std::int64_t wastedBytes,
+                                   std::int64_t emptyFiles, std::int64_t unaccessible,
+                                   std::int64_t files, std::int64_t dirs) {
+    return Printf(
+        " Duplicate Files: %" PRId64 ", Wasted Space: %s, Empty Files: %" PRId64
+        ", Unaccessable: %" PRId64 ", Total Files: %" PRId64 ", Total Directories: %" PRId64,
+        duplicates, FormatSize(wastedBytes).c_str(), emptyFiles, unaccessible, files, dirs);
+}
+
+std::string StatusDuplicatesDeleted(std::int64_t deleted, std::int64_t wastedBytes,
+                                    std::int64_t unaccessible) {
+    return Printf("Duplicates Deleted: %" PRId64 ", Wasted Space: %s, Unaccessable Files: %" PRId64,
+                  deleted, FormatSize(wastedBytes).c_str(), unaccessible);
+}
+
+std::string StatusOriginalsDeleted(std::int64_t deleted, std::int64_t wastedBytes) {
+    return Printf("Orginal Files Deleted: %" PRId64 ", Wasted Space: %s", deleted,
+                  FormatSize(wastedBytes).c_str());
+}
+
+std::string StatusDeletingFile(std::int64_t number, std::int64_t total) {
+    return Printf("Deleting File %" PRId64 " of %" PRId64, number, total);
+}
+
+std::string StatusDeleteAllDone(std::int64_t deleted, std::int64_t wastedBytes,
+                                std::int64_t unaccessible) {
+    return Printf("Duplicates Deleted: %" PRId64 ", Wasted Space: %s Unaccessable Files: %" PRId64,
+                  deleted, FormatSize(wastedBytes).c_str(), unaccessible);
+}
+
+std::string NoOriginalEmptyFile() {
+    return "No Original (Empty File)";
+}

@@ -1,0 +1,70 @@
+#include "StatusTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::uint32_t kMaxFile = std::numeric_limits<std::uint32_t>::max();
+
+struct TextCase {
+    const char* name;
+    std::string actual;
+    std::string expected;
+};
+
+class StatusTextsTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(StatusTextsTest, MatchesTheCatalogue) {
+    EXPECT_EQ(GetParam().actual, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, StatusTextsTest,
+    testing::Values(
+        TextCase{"Ready", StatusReady(), "Ready"},
+        TextCase{"NoSearchPath", StatusNoSearchPath(), "You must add a search path."},
+        TextCase{"FoundRunning", StatusFoundRunning(12, 3), " Found 12 files in 3 directories..."},
+        TextCase{"FoundRunningZero", StatusFoundRunning(0, 0),
+                 " Found 0 files in 0 directories..."},
+        TextCase{"FoundDone", StatusFoundDone(12, 3), " Found 12 files in 3 directories"},
+        TextCase{"FoundSigned64", StatusFoundDone(kMax, kMin),
+                 " Found 9223372036854775807 files in -9223372036854775808 directories"},
+        TextCase{"ReadingSizes", StatusReadingSizes(), " Reading File Sizes..."},
+        TextCase{"ReadingSizeOf", StatusReadingSizeOf(1, 5000000000),
+                 " Reading File Sizes: File 1 of 5000000000"},
+        TextCase{"ReadingSizeOfUnsigned32", StatusReadingSizeOf(kMaxFile, 1),
+                 " Reading File Sizes: File 4294967295 of 1"},
+        TextCase{"Searching", StatusSearching(7, 9), " Searching For Duplicates: 7 of 9"},
+        TextCase{"SearchingUnsigned32", StatusSearching(kMaxFile, kMax),
+                 " Searching For Duplicates: 4294967295 of 9223372036854775807"},
+        TextCase{"Summary", StatusSummary(2, 0, 1, 10, 4),
+                 " Duplicate Files: 2, Wasted Space: 0.00 bytes, Unaccessable: 1, Total Files: "
+                 "10, Total Directories: 4"},
+        TextCase{"SummaryWithEmpty", StatusSummaryWithEmpty(2, 1536, 3, 1, 10, 4),
+                 " Duplicate Files: 2, Wasted Space: 1.50 KB, Empty Files: 3, Unaccessable: 1, "
+                 "Total Files: 10, Total Directories: 4"},
+        TextCase{"DuplicatesDeleted", StatusDuplicatesDeleted(4, 1048576, 1),
+                 "Duplicates Deleted: 4, Wasted Space: 1.00 MB, Unaccessable Files: 1"},
+        TextCase{"OriginalsDeleted", StatusOriginalsDeleted(1, -5),
+                 "Orginal Files Deleted: 1, Wasted Space: -5.00 bytes"},
+        TextCase{"DeletingFile", StatusDeletingFile(3, 8), "Deleting File 3 of 8"},
+        TextCase{"DeleteAllDone", StatusDeleteAllDone(8, 0, 0),
+                 "Duplicates Deleted: 8, Wasted Space: 0.00 bytes Unaccessable Files: 0"},
+        TextCase{"NoOriginal", NoOriginalEmptyFile(), "No Original (Empty File)"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST(StatusTextsReuse, FormatStatusFoundReplacesThePreviousText) {
+    std::string text = "a much longer previous text that must not survive in any part";
+    FormatStatusFound(text, 5, 6, true);
+    EXPECT_EQ(text, StatusFoundRunning(5, 6));
+    FormatStatusFound(text, 5, 6, false);
+    EXPECT_EQ(text, StatusFoundDone(5, 6));
+}
+
+} // namespace
