@@ -15,23 +15,24 @@ public:
         std::string crc, size, original, duplicate;
         bool operator==(const Row&) const = default;
     };
-    enum class Kind { Status, Range, Pos, AddRow, DeleteAllRows, Unlock };
+    enum class Kind { Status, Range, Pos, AddRow, DeleteAllRows, RemoveRow, Unlock };
     struct Call {
         Kind kind;
         std::string text;     // Status
-        std::int64_t value{}; // Range, Pos
+        std::int64_t value{}; // Range, Pos, RemoveRow (the record index)
         Row row{};            // AddRow
     };
 
-    void SetStatusText(const std::string& text) override { Push({Kind::Status, text}); }
-    void SetRange64(std::int64_t total) override { Push({Kind::Range, {}, total}); }
-    void SetPos64(std::int64_t count) override { Push({Kind::Pos, {}, count}); }
+    void SetStatusText(const std::string& text) override { Push({Kind::Status, text, 0, {}}); }
+    void SetRange64(std::int64_t total) override { Push({Kind::Range, {}, total, {}}); }
+    void SetPos64(std::int64_t count) override { Push({Kind::Pos, {}, count, {}}); }
     void AddResultRow(int k, const std::string& crc, const std::string& size,
                       const std::string& original, const std::string& duplicate) override {
         Push({Kind::AddRow, {}, 0, {k, crc, size, original, duplicate}});
     }
-    void DeleteAllRows() override { Push({Kind::DeleteAllRows}); }
-    void UnlockControls() override { Push({Kind::Unlock}); }
+    void DeleteAllRows() override { Push({Kind::DeleteAllRows, {}, 0, {}}); }
+    void RemoveResultRow(int k) override { Push({Kind::RemoveRow, {}, k, {}}); }
+    void UnlockControls() override { Push({Kind::Unlock, {}, 0, {}}); }
 
     std::vector<Call> Calls() const {
         std::lock_guard lock(m_mutex);
