@@ -18,6 +18,9 @@ public:
     virtual void AddResultRow(int k, const std::string& crc, const std::string& size,
                               const std::string& original, const std::string& duplicate) = 0;
     virtual void DeleteAllRows() = 0;
+    // Record k's file was deleted by Delete All: its row leaves the list. Only a front end with
+    // a result list has anything to do here.
+    virtual void RemoveResultRow(int /*k*/) {}
     // The run is over: give the controls back (the worker's last call).
     virtual void UnlockControls() = 0;
 };

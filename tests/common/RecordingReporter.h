@@ -15,11 +15,11 @@ public:
         std::string crc, size, original, duplicate;
         bool operator==(const Row&) const = default;
     };
-    enum class Kind { Status, Range, Pos, AddRow, DeleteAllRows, Unlock };
+    enum class Kind { Status, Range, Pos, AddRow, DeleteAllRows, RemoveRow, Unlock };
     struct Call {
         Kind kind;
         std::string text;     // Status
-        std::int64_t value{}; // Range, Pos
+        std::int64_t value{}; // Range, Pos, RemoveRow (the record index)
         Row row{};            // AddRow
     };
 
@@ -31,6 +31,7 @@ public:
         Push({Kind::AddRow, {}, 0, {k, crc, size, original, duplicate}});
     }
     void DeleteAllRows() override { Push({Kind::DeleteAllRows, {}, 0, {}}); }
+    void RemoveResultRow(int k) override { Push({Kind::RemoveRow, {}, k, {}}); }
     void UnlockControls() override { Push({Kind::Unlock, {}, 0, {}}); }
 
     std::vector<Call> Calls() const {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The columns of the main dialog's two lists, set up once when the dialog is initialised.
+namespace res {
+
+struct ListColumn {
+    std::string_view header;
+    int width; // pixels
+};
+
+inline constexpr std::array<ListColumn, 1> kPathColumns{{{"Search Paths", 490}}};
+
+inline constexpr std::array<ListColumn, 4> kResultColumns{{
+    {"CRC", 75},
+    {"Size", 75},
+    {"Orginal Files", 195},
+    {"Duplicate Files", 195},
+}};
+
+} // namespace res

@@ -1,0 +1,82 @@
+#include "DialogReporter.h"
+
+#include "ResultListModel.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+// Runs the event loop until the reporter says the worker is done, giving up after a while.
+bool WaitForUnlock(QSignalSpy& unlocked) {
+    QElapsedTimer clock;
+    clock.start();
+    while (unlocked.isEmpty() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !unlocked.isEmpty();
+}
+
+} // namespace
+
+TEST(DialogReporter, EveryRowAndTheLastTextArriveWhenTheWorkerEnds) {
+    CResultListModel model;
+    CDialogReporter reporter(model);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy unlocked(&reporter, &CDialogReporter::ControlsUnlocked);
+    std::vector<std::string> texts;
+    QObject::connect(&reporter, &CDialogReporter::StatusTextChanged,
+                     [&](const std::string& text) { texts.push_back(text); });
+    std::int64_t lastPos = -1;
+    QObject::connect(&reporter, &CDialogReporter::PosChanged,
+                     [&](std::int64_t pos) { lastPos = pos; });
+
+    constexpr int kRows = 20000;
+    reporter.BeginRun();
+    std::thread worker([&] {
+        reporter.AddResultRow(-1, "X", "X", "stale", "stale");
+        reporter.DeleteAllRows();
+        reporter.SetRange64(kRows);
+        for (int k = 0; k < kRows; ++k) {
+            reporter.SetStatusText("text " + std::to_string(k));
+            reporter.SetPos64(k + 1);
+            reporter.AddResultRow(k, "ABCDEF01", "1", "/o", "/d/" + std::to_string(k));
+        }
+        reporter.SetStatusText("summary");
+        reporter.UnlockControls();
+    });
+    const bool done = WaitForUnlock(unlocked);
+    worker.join();
+    ASSERT_TRUE(done);
+
+    ASSERT_EQ(model.rowCount(), kRows);
+    for (int r = 0; r < kRows; r += 997)
+        EXPECT_EQ(model.RecordAt(r), kRows - 1 - r);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "summary");
+    EXPECT_EQ(lastPos, kRows);
+    // Rows arrive in batches, not one insertion per row.
+    EXPECT_LT(inserted.count(), kRows / 10);
+}
+
+TEST(DialogReporter, RemovedRowsLeaveTheList) {
+    CResultListModel model;
+    model.AddRows(
+        {{0, "A", "1", "/o", "/d0"}, {1, "A", "1", "/o", "/d1"}, {2, "A", "1", "/o", "/d2"}});
+    CDialogReporter reporter(model);
+    QSignalSpy unlocked(&reporter, &CDialogReporter::ControlsUnlocked);
+    reporter.BeginRun();
+    std::thread worker([&] {
+        reporter.RemoveResultRow(2);
+        reporter.RemoveResultRow(0);
+        reporter.UnlockControls();
+    });
+    const bool done = WaitForUnlock(unlocked);
+    worker.join();
+    ASSERT_TRUE(done);
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.RecordAt(0), 1);
+}

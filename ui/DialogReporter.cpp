@@ -1,0 +1,80 @@
+#include "DialogReporter.h"
+
+#include "ResultListModel.h"
+
+#include <utility>
+
+CDialogReporter::CDialogReporter(CResultListModel& model, QObject* parent)
+    : QObject(parent), m_model(model) {
+    m_timer.setInterval(kRefreshMs);
+    connect(&m_timer, &QTimer::timeout, this, &CDialogReporter::Flush);
+}
+
+void CDialogReporter::BeginRun() {
+    m_timer.start();
+}
+
+void CDialogReporter::Flush() {
+    Pending batch;
+    {
+        std::lock_guard lock(m_mutex);
+        std::swap(batch, m_pending);
+    }
+    if (batch.clearRows)
+        m_model.Clear();
+    m_model.AddRows(std::move(batch.rows));
+    m_model.RemoveRecords(batch.removed);
+    if (batch.range)
+        emit RangeChanged(*batch.range);
+    if (batch.pos)
+        emit PosChanged(*batch.pos);
+    if (batch.status)
+        emit StatusTextChanged(*batch.status);
+    if (batch.unlock) {
+        m_timer.stop();
+        emit ControlsUnlocked();
+    }
+}
+
+void CDialogReporter::SetStatusText(const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    m_pending.status = text;
+}
+
+void CDialogReporter::SetRange64(std::int64_t total) {
+    std::lock_guard lock(m_mutex);
+    m_pending.range = total;
+}
+
+void CDialogReporter::SetPos64(std::int64_t count) {
+    std::lock_guard lock(m_mutex);
+    m_pending.pos = count;
+}
+
+void CDialogReporter::AddResultRow(int k, const std::string& crc, const std::string& size,
+                                   const std::string& original, const std::string& duplicate) {
+    CResultRow row{k, crc, size, original, duplicate};
+    std::lock_guard lock(m_mutex);
+    m_pending.rows.push_back(std::move(row));
+}
+
+void CDialogReporter::DeleteAllRows() {
+    std::lock_guard lock(m_mutex);
+    m_pending.clearRows = true;
+    m_pending.rows.clear();
+    m_pending.removed.clear();
+}
+
+void CDialogReporter::RemoveResultRow(int k) {
+    std::lock_guard lock(m_mutex);
+    m_pending.removed.push_back(k);
+}
+
+void CDialogReporter::UnlockControls() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending.unlock = true;
+    }
+    // Show the end of the run now rather than at the next tick.
+    QMetaObject::invokeMethod(this, &CDialogReporter::Flush, Qt::QueuedConnection);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ResultRow.h"
+#include "SearchReporter.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CResultListModel;
+
+// The window's side of the reporter. The worker's calls only store what they carry under a
+// lock; a timer on the UI thread shows the latest status text and progress and adds the rows
+// that came in since its last tick, all rows in one insertion. The worker never waits on the UI.
+// When the worker gives the controls back, everything still pending is shown first.
+class CDialogReporter : public QObject, public CSearchReporter {
+    Q_OBJECT
+public:
+    // How often the UI shows what the worker reported.
+    static constexpr int kRefreshMs = 100;
+
+    explicit CDialogReporter(CResultListModel& model, QObject* parent = nullptr);
+
+    // UI thread: a worker is about to start; refresh until it gives the controls back.
+    void BeginRun();
+    // UI thread: shows everything reported so far at once.
+    void Flush();
+
+    void SetStatusText(const std::string& text) override;
+    void SetRange64(std::int64_t total) override;
+    void SetPos64(std::int64_t count) override;
+    void AddResultRow(int k, const std::string& crc, const std::string& size,
+                      const std::string& original, const std::string& duplicate) override;
+    void DeleteAllRows() override;
+    void RemoveResultRow(int k) override;
+    void UnlockControls() override;
+
+signals:
+    void StatusTextChanged(const std::string& text);
+    void RangeChanged(std::int64_t total);
+    void PosChanged(std::int64_t count);
+    // The worker is done; every report before it has been shown.
+    void ControlsUnlocked();
+
+private:
+    struct Pending {
+        std::optional<std::string> status;
+        std::optional<std::int64_t> range;
+        std::optional<std::int64_t> pos;
+        bool clearRows = false;
+        std::vector<CResultRow> rows;
+        std::vector<int> removed;
+        bool unlock = false;
+    };
+
+    CResultListModel& m_model;
+    QTimer m_timer;
+    std::mutex m_mutex;
+    Pending m_pending;
+};
