@@ -59,6 +59,22 @@ TEST_F(MatchFixture, ThreeEqualFilesGiveRowsNewestFirstWithTheFirstAsOriginal) {
     EXPECT_EQ(Summary(), StatusSummary(2, 200, 0, 3, 0));
 }
 
+// A size shared by more files than one part of the work holds is checksummed in parts on both
+// threads; the pairs and their order are those of any other group.
+TEST_F(MatchFixture, ManyFilesOfOneSizePairInScanOrder) {
+    constexpr int kFiles = 600, kContents = 150;
+    std::vector<std::string> files;
+    for (int n = 0; n < kFiles; ++n)
+        files.push_back(m_tree.Write("f" + std::to_string(n), Pattern(64, n % kContents)));
+    SetFiles(files);
+    Match();
+    PairList expected;
+    for (int i = 0; i < kContents; ++i)
+        for (int j = i + kContents; j < kFiles; j += kContents)
+            expected.emplace_back(files[i], files[j]);
+    EXPECT_EQ(Pairs(), expected);
+}
+
 TEST_F(MatchFixture, EmptyFilesAreListedAloneWithTheOption) {
     SetFiles({m_tree.Write("e1", ""), m_tree.Write("e2", "")});
     Match(false, true);
