@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Crc32.h"
+#include "FileStatus.h"
 #include "SearchReporter.h"
 
 #include <cstdint>
@@ -36,9 +37,37 @@ public:
 
     CCrc32 m_crcTable;
 
+    // Entry k: the two files of record k as matching saw them. An empty file's record has no
+    // original file.
+    struct CRecordIdentity {
+        FileStatus duplicate;
+        FileStatus original;
+        bool hasOriginal = false;
+    };
+    std::vector<CRecordIdentity> m_dupIdentities;
+
     // Walks one search path depth first into m_saFiles. 1 when read to its end, 0 when the
     // folder could not be opened or the run was stopped.
     int ScanDirectory(std::string path);
+
+    // Deleting listed files (UI thread for the selected rows, the Delete All worker for all).
+    enum class DeleteTarget { Duplicate, Original };
+    struct DeletionTally {
+        std::int64_t deleted = 0;
+        std::int64_t failed = 0;
+        // Positions, within the records handed in, of the records whose file went.
+        std::vector<int> deletedAt;
+        std::string resultLine;
+    };
+    // Deletes the duplicate (or empty file) or the original of record k, unless it or the other
+    // file of its pair is no longer the file that was matched, or the user may not write it.
+    // On success the record is blanked and the wasted space lowered. 1 deleted, 0 failed.
+    int DeleteRecordFile(int k, DeleteTarget target);
+    // The selected rows' records, top row first; the tally and the command's result line.
+    DeletionTally DeleteSelected(const std::vector<int>& records, DeleteTarget target);
+    // Delete All over the rows' records, top row first: progress and rows through the
+    // reporter, stopping at g_bStopRequested, ending with the result line and UnlockControls.
+    void DeleteAll(const std::vector<int>& rowRecords);
 
 private:
     CSearchReporter& m_reporter;

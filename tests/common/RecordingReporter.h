@@ -30,9 +30,9 @@ public:
                       const std::string& original, const std::string& duplicate) override {
         Push({Kind::AddRow, {}, 0, {k, crc, size, original, duplicate}});
     }
-    void DeleteAllRows() override { Push({Kind::DeleteAllRows}); }
+    void DeleteAllRows() override { Push({Kind::DeleteAllRows, {}}); }
     void RemoveResultRow(int k) override { Push({Kind::RemoveRow, {}, k}); }
-    void UnlockControls() override { Push({Kind::Unlock}); }
+    void UnlockControls() override { Push({Kind::Unlock, {}}); }
 
     std::vector<Call> Calls() const {
         std::lock_guard lock(m_mutex);
