@@ -2,6 +2,7 @@
 
 #include "Crc32.h"
 #include "FileStatus.h"
+#include "RecordIdentity.h"
 #include "SearchReporter.h"
 
 #include <cstdint>
@@ -35,20 +36,24 @@ public:
     CStringList m_saDupSizes;
     CStringList m_saDupOriginals;
 
-    CCrc32 m_crcTable;
-
-    // Entry k: the two files of record k as matching saw them. An empty file's record has no
-    // original file.
-    struct CRecordIdentity {
-        FileStatus duplicate;
-        FileStatus original;
-        bool hasOriginal = false;
-    };
+    // Entry k belongs to result record k, beside the four result lists: the duplicate and its
+    // original as stat'ed when they were matched, for the re-check before a deletion. Filled
+    // and emptied with the result lists, never blanked.
     std::vector<CRecordIdentity> m_dupIdentities;
+
+    CCrc32 m_crcTable;
 
     // Walks one search path depth first into m_saFiles. 1 when read to its end, 0 when the
     // folder could not be opened or the run was stopped.
     int ScanDirectory(std::string path);
+
+    // One run on the worker thread: clears the state and the rows, scans every search path in
+    // list order, then sizes and matches what was found.
+    void RunSearch();
+    // The size pass, the matching pass and the summary line.
+    void FindDuplicates();
+    // Ends a run: clears g_bSearchActive and gives the controls back.
+    void EndSearch();
 
     // Deleting listed files (UI thread for the selected rows, the Delete All worker for all).
     enum class DeleteTarget { Duplicate, Original };
@@ -70,5 +75,15 @@ public:
     void DeleteAll(const std::vector<int>& rowRecords);
 
 private:
+    friend class CDuplicateMatcher;
+    friend class CSearchWorker;
+
+    void ReportTurn(std::uint32_t i);
+    void AddEmptyRecord(std::size_t i, const FileStatus& identity);
+    void AddDuplicateRecord(std::size_t original, std::size_t duplicate, const std::string& crcText,
+                            const FileStatus& originalIdentity,
+                            const FileStatus& duplicateIdentity);
+    void ReportSummary();
+
     CSearchReporter& m_reporter;
 };
