@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a step needs are installed: installs them when run as root,
 # otherwise prints the one apt-get line that is needed and fails.
-# Usage: scripts/deps.sh build|test|bench|xvfb ...
+# Usage: scripts/deps.sh build|test|bench|xvfb|icons ...
 set -euo pipefail
 
 pkgs=()
@@ -11,6 +11,7 @@ for what in "$@"; do
     test) pkgs+=(libgtest-dev libgmock-dev) ;;
     bench) pkgs+=(libbenchmark-dev zlib1g-dev fdupes jdupes rdfind rmlint python3 time) ;;
     xvfb) pkgs+=(xvfb xauth) ;;
+    icons) pkgs+=(librsvg2-bin) ;;
     *) echo "deps.sh: unknown set '$what'" >&2; exit 2 ;;
     esac
 done

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace platform {
+
+// Paths are the bytes the kernel gave; text only stands in for them on screen.
+class PathText {
+public:
+    // The path as shown to the user.
+    static QString ToDisplay(const std::string& path);
+    // The bytes of a path the user typed or pasted.
+    static std::string FromTyped(const QString& text);
+    // True when something exists at the path: a file, a folder, anything the kernel finds.
+    // Relative paths are taken from the current folder; access rights are not tested.
+    static bool Exists(const std::string& path);
+};
+
+} // namespace platform

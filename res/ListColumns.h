@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The column of the main dialog's search path list, set up once when the dialog is
+// initialised. The result list's columns belong to its model (ui/ResultListModel).
+namespace res {
+
+struct ListColumn {
+    std::string_view header;
+    int width; // pixels
+};
+
+inline constexpr std::array<ListColumn, 1> kPathColumns{{{"Search Paths", 490}}};
+
+} // namespace res

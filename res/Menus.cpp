@@ -1,0 +1,31 @@
+#include "MenuTemplate.h"
+
+#include "ResourceIds.h"
+
+namespace res {
+namespace {
+
+constexpr MenuItemTemplate kPathItems[] = {
+    {ID_PATHS_ADD, "&Add Search Path"},
+    {ID_PATHS_REMOVE_SELECTED, "&Remove Selected Search Paths"},
+    {ID_PATHS_REMOVE_ALL, "R&emove All Search Paths"},
+};
+
+constexpr MenuItemTemplate kResultItems[] = {
+    {ID_RESULTS_DELETE_SELECTED_DUPLICATES, "&Delete Selected Duplicate && Empty Files"},
+    {ID_RESULTS_DELETE_SELECTED_ORIGINALS, "D&elete Selected Orginal Files"},
+    {0, ""},
+    {ID_RESULTS_DELETE_ALL, "Delete &All Duplicate && Empty Files"},
+    {0, ""},
+    {ID_RESULTS_OPEN_SELECTED_DUPLICATES, "&Open Selected Duplicate Files"},
+    {ID_RESULTS_OPEN_SELECTED_ORIGINALS, "O&pen Selected Orginal Files"},
+    {0, ""},
+    {ID_RESULTS_REMOVE_SELECTED, "&Remove Selected Items From List"},
+};
+
+} // namespace
+
+const MenuTemplate kPathsMenu{IDR_PATHS_MENU, "LIST1", kPathItems};
+const MenuTemplate kResultsMenu{IDR_RESULTS_MENU, "LIST2", kResultItems};
+
+} // namespace res

@@ -1,0 +1,68 @@
+#pragma once
+
+// Every numeric identifier of the program's resources: dialogs, controls, menus, commands.
+// Control identifiers repeat between dialogs (1000 is a different button in each), so each
+// carries the name of its dialog.
+namespace res {
+
+// Dialog templates, menus, strings, icon.
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDS_ABOUTBOX = 101;
+inline constexpr int IDD_SEARCH_DIALOG = 102;
+inline constexpr int IDR_MAINFRAME = 128;
+inline constexpr int IDD_ADD_PATH = 129;
+inline constexpr int IDR_PATHS_MENU = 130;
+inline constexpr int IDR_RESULTS_MENU = 131;
+inline constexpr int IDD_INFO = 133;
+
+// A control without an identifier (labels, the About icon).
+inline constexpr int IDC_STATIC = -1;
+// The dialog framework's own OK and Cancel commands.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
+// Main dialog (102).
+inline constexpr int IDC_SEARCH_START = 1000;
+inline constexpr int IDC_SEARCH_PATH_LIST = 1001;
+inline constexpr int IDC_SEARCH_RESULT_LIST = 1002;
+inline constexpr int IDC_SEARCH_ADD_PATH = 1004;
+inline constexpr int IDC_SEARCH_INCLUDE_EMPTY = 1006;
+inline constexpr int IDC_SEARCH_FAST_CRC = 1007;
+inline constexpr int IDC_SEARCH_PROGRESS = 1009;
+inline constexpr int IDC_SEARCH_CANCEL_DELETE = 1010;
+
+// About box (100).
+inline constexpr int IDC_ABOUT_DONATE = 1000;
+inline constexpr int IDC_ABOUT_LINK = 1015;
+
+// Add-path dialog (129).
+inline constexpr int IDC_ADD_PATH_BROWSE = 1000;
+inline constexpr int IDC_ADD_PATH_OK = 1004;
+inline constexpr int IDC_ADD_PATH_EDIT = 1008;
+
+// Duplicate info dialog (133).
+inline constexpr int IDC_INFO_OPEN_ORIGINAL = 1000;
+inline constexpr int IDC_INFO_OPEN_DUPLICATE = 1004;
+inline constexpr int IDC_INFO_ORIGINAL = 1008;
+inline constexpr int IDC_INFO_DUPLICATE = 1011;
+inline constexpr int IDC_INFO_CRC = 1012;
+inline constexpr int IDC_INFO_SIZE = 1013;
+inline constexpr int IDC_INFO_GROUP = 1014;
+
+// Window menu of the main dialog.
+inline constexpr int IDM_ABOUTBOX = 0x0010;
+
+// Menu 130, the search path list.
+inline constexpr int ID_PATHS_REMOVE_SELECTED = 32771;
+inline constexpr int ID_PATHS_REMOVE_ALL = 32777;
+inline constexpr int ID_PATHS_ADD = 32780;
+
+// Menu 131, the result list.
+inline constexpr int ID_RESULTS_DELETE_SELECTED_DUPLICATES = 32772;
+inline constexpr int ID_RESULTS_DELETE_ALL = 32773;
+inline constexpr int ID_RESULTS_DELETE_SELECTED_ORIGINALS = 32774;
+inline constexpr int ID_RESULTS_OPEN_SELECTED_ORIGINALS = 32775;
+inline constexpr int ID_RESULTS_OPEN_SELECTED_DUPLICATES = 32776;
+inline constexpr int ID_RESULTS_REMOVE_SELECTED = 32781;
+
+} // namespace res

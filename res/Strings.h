@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+// The program's fixed texts that are not part of a dialog template or menu.
+namespace res {
+
+// The product name and version as the window caption and the About box show it.
+inline constexpr std::string_view kProductTitle = "Twinlook 2.0";
+
+// String 101: the About item at the top of the main window's window menu.
+inline constexpr std::string_view kAboutMenuText = "&About Corvena...";
+// Below it, after a separator.
+inline constexpr std::string_view kCloseMenuText = "&Close";
+
+// Our web site: the text of the About box's link and the host of the donation page.
+inline constexpr std::string_view kWebHost = "www.twinlook.org";
+inline constexpr std::string_view kDonatePage = "/donate.htm";
+inline constexpr std::string_view kNoticeLine = "Copyright (C) 2026 The Twinlook Developers";
+
+// Texts of the Start/Stop button (1000) in each state of a search.
+inline constexpr std::string_view kStartSearchText = "&Start Search";
+inline constexpr std::string_view kStopSearchText = "&Stop Search";
+inline constexpr std::string_view kStoppingSearchText = "&Stopping Search...";
+
+// The progress control's text when the main dialog opens.
+inline constexpr std::string_view kReadyText = "Ready";
+
+// Add-path dialog (129) and its folder picker.
+inline constexpr std::string_view kPickerTitle = "Select a Search Path.";
+inline constexpr std::string_view kCannotAccessCaption = "Cannot Access Path";
+inline constexpr std::string_view kPathMissingText = "Path Does Not Exist Or Is Not Accessable!";
+inline constexpr std::string_view kPickedPathMissingText =
+    "Cannot access the path for the selected item!";
+inline constexpr std::string_view kInvalidPathCaption = "Invalid Path";
+inline constexpr std::string_view kNoShellPathText =
+    "The shell did not return a path for the selected item!";
+
+} // namespace res
