@@ -94,8 +94,7 @@ void CSearchDlg::OnInitDialog() {
 
     connect(DlgItem<QPushButton>(res::IDC_SEARCH_ADD_PATH), &QPushButton::clicked, this,
             &CSearchDlg::OnAddPath);
-    // Start/Stop (1000), Cancel of Delete All (1010) and the result list's commands are
-    // connected by the search and result handlers.
+    InitResultHandlers();
 
     ApplyRunState(RunState::Idle);
     RecordLayout();
@@ -195,6 +194,7 @@ void CSearchDlg::OnCommand(int command) {
         OnRemoveAllPaths();
         break;
     default:
+        OnResultCommand(command);
         break;
     }
 }

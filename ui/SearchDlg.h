@@ -1,14 +1,17 @@
 #pragma once
 
+#include "DeleteAllWorker.h"
 #include "DialogReporter.h"
 #include "ResultListModel.h"
 #include "SearchCore.h"
+#include "SearchWorker.h"
 #include "TemplateDialog.h"
 
 #include <QIcon>
 #include <QStandardItemModel>
 
 #include <string>
+#include <vector>
 
 class CLabelProgressCtrl;
 class QAction;
@@ -52,6 +55,19 @@ public:
     // works on this dialog's state.
     void done(int result) override;
 
+    // Start/Stop (button 1000), and the result list with its commands (SearchDlgResults.cpp).
+    void OnStartSearch();
+    void OnResultsRightClick();
+    void OnRemoveSelectedItems();
+    void OnDeleteSelectedDuplicates();
+    void OnDeleteSelectedOriginals();
+    void OnDeleteAll();
+    void OnCancelDeleteAll();
+    void OnOpenSelectedDuplicates();
+    void OnOpenSelectedOriginals();
+    // The info dialog for the row with the selection mark.
+    void OnResultsDoubleClick();
+
     QIcon m_hIcon;
     CResultListModel m_resultModel;
     CDialogReporter m_reporter;
@@ -61,6 +77,7 @@ public:
     CLabelProgressCtrl* m_progress = nullptr;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -71,6 +88,17 @@ protected:
 
 private:
     void OnInitDialog();
+    void InitResultHandlers();
+    void OnResultCommand(int command);
+    // A worker has given the controls back (its last report has been shown).
+    void OnControlsUnlocked();
+    // The record indexes of the selected rows, from the top down, and those rows.
+    void SelectedRows(std::vector<int>& rows, std::vector<int>& records) const;
+    // Deletes the selected rows' files, removes the rows that went, writes the result line.
+    void DeleteSelected(CSearchCore::DeleteTarget target);
+    // Asks the command's question, captioned "Are you Sure?"; true for Yes.
+    bool Confirm(std::string_view question, bool warning);
+    void OpenSelected(bool originals);
     void OnPathsRightClick();
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
@@ -83,4 +111,8 @@ private:
     QAction* m_aboutAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
+    // Declared after m_core: destroyed first, each stops its thread and waits for it, so no
+    // worker outlives the state it works on.
+    CSearchWorker m_searchWorker{m_core};
+    CDeleteAllWorker m_deleteAllWorker;
 };
