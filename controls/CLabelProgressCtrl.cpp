@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -229,8 +230,10 @@ void CLabelProgressCtrl::paintEvent(QPaintEvent* event) {
     COffscreenDC dc(target, event->rect());
     QPainter& painter = dc.Painter();
 
-    const QColor bar = ResolveColor(m_crBar, palette().color(QPalette::Highlight));
-    const QColor back = ResolveColor(m_crBack, palette().color(QPalette::Base));
+    // The system colours, which stay the same whether or not the window has the focus.
+    const QColor bar =
+        ResolveColor(m_crBar, palette().color(QPalette::Active, QPalette::Highlight));
+    const QColor back = ResolveColor(m_crBack, palette().color(QPalette::Active, QPalette::Base));
     const QRect client = rect();
     const double fraction = Fraction();
     // The status line is written in the window's font.

@@ -1,5 +1,6 @@
 #include "Crc32.h"
 
+#include "Crc32Clmul.h"
 #include "FileDescriptor.h"
 #include "SearchFlags.h"
 
@@ -67,7 +68,7 @@ bool SearchActive() {
 
 } // namespace
 
-CCrc32::CCrc32() {
+CCrc32::CCrc32() : m_clmul(ClmulAvailable()) {
     // The bits of each index reversed into the top byte, shifted through the polynomial eight
     // times, and the result reversed: the reflected CRC-32 of IEEE 802.3 and zlib.
     for (std::uint32_t i = 0; i < 256; ++i) {
@@ -93,6 +94,17 @@ std::uint32_t CCrc32::FoldBytewise(std::uint32_t crc, const unsigned char* data,
 }
 
 std::uint32_t CCrc32::Fold(std::uint32_t crc, const unsigned char* data, std::size_t size) const {
+    if (m_clmul && size >= 64) {
+        const std::size_t wide = size & ~std::size_t{15};
+        crc = FoldClmul(crc, data, wide);
+        data += wide;
+        size -= wide;
+    }
+    return FoldSliced(crc, data, size);
+}
+
+std::uint32_t CCrc32::FoldSliced(std::uint32_t crc, const unsigned char* data,
+                                 std::size_t size) const {
     const auto& t = m_slices;
     while (size >= 16) {
         const std::uint32_t a = Load32(data) ^ crc;

@@ -46,8 +46,12 @@ private:
     std::uint32_t FoldBytewise(std::uint32_t crc, const unsigned char* data,
                                std::size_t size) const;
 
+    std::uint32_t FoldSliced(std::uint32_t crc, const unsigned char* data, std::size_t size) const;
+
     std::uint32_t m_table[256];
     // m_slices[k][i]: the table entry for byte i followed by k + 1 zero bytes, so that 16
     // bytes fold with 16 independent lookups.
     std::uint32_t m_slices[15][256];
+    // Whether this processor has carry-less multiplication, which folds far faster.
+    bool m_clmul;
 };

@@ -1,53 +1,16 @@
 #include "PathOverlap.h"
 
+#include "Utf8.h"
+
 #include <cwctype>
 #include <locale.h>
 
 namespace {
 
-// Length of the valid UTF-8 sequence starting at text[pos] with its code point, or 0 when the
-// byte there does not start one (a stray continuation byte, an overlong or truncated sequence,
-// a surrogate or a value beyond U+10FFFF).
-std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& cp) {
-    const auto b0 = static_cast<unsigned char>(text[pos]);
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    }
-    std::size_t len;
-    char32_t min;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2;
-        cp = b0 & 0x1F;
-        min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b0 & 0x0F;
-        min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4;
-        cp = b0 & 0x07;
-        min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (pos + len > text.size())
-        return 0;
-    for (std::size_t i = 1; i < len; ++i) {
-        const auto b = static_cast<unsigned char>(text[pos + i]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
-}
-
 // Length of the character at text[pos]: a valid UTF-8 sequence, or else one byte.
 std::size_t CharLength(std::string_view text, std::size_t pos) {
     char32_t cp;
-    const std::size_t len = DecodeUtf8(text, pos, cp);
+    const std::size_t len = Utf8SequenceLength(text, pos, cp);
     return len ? len : 1;
 }
 
@@ -106,7 +69,7 @@ std::string LowerPath(std::string_view path) {
     lower.reserve(path.size());
     for (std::size_t pos = 0; pos < path.size();) {
         char32_t cp;
-        const std::size_t len = DecodeUtf8(path, pos, cp);
+        const std::size_t len = Utf8SequenceLength(path, pos, cp);
         if (len == 0) {
             lower += path[pos];
             ++pos;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Crc32.h"
+#include "FileStatus.h"
 #include "SearchReporter.h"
 
 #include <cstdint>
@@ -34,12 +35,41 @@ public:
     CStringList m_saDupSizes;
     CStringList m_saDupOriginals;
 
+    // Entry k: the two files of record k as matching saw them (one status query each, in the
+    // size pass, before any byte was read), beside the four result lists, so that a deletion
+    // can refuse a file changed since. An empty file's record has no original file. Filled and
+    // emptied with the result lists, never blanked.
+    struct CRecordIdentity {
+        FileStatus duplicate;
+        FileStatus original;
+        bool hasOriginal = false;
+    };
+    std::vector<CRecordIdentity> m_dupIdentities;
+
     CCrc32 m_crcTable;
 
     // Walks one search path depth first into m_saFiles. 1 when read to its end, 0 when the
     // folder could not be opened or the run was stopped.
     int ScanDirectory(std::string path);
 
+    // One run on the worker thread: clears the state and the rows, scans every search path in
+    // list order, then sizes and matches what was found.
+    void RunSearch();
+    // The size pass, the matching pass and the summary line.
+    void FindDuplicates();
+    // Ends a run: clears g_bSearchActive and gives the controls back.
+    void EndSearch();
+
 private:
+    friend class CDuplicateMatcher;
+    friend class CSearchWorker;
+
+    void ReportTurn(std::uint32_t i);
+    void AddEmptyRecord(std::size_t i, const FileStatus& identity);
+    void AddDuplicateRecord(std::size_t original, std::size_t duplicate, const std::string& crcText,
+                            const FileStatus& originalIdentity,
+                            const FileStatus& duplicateIdentity);
+    void ReportSummary();
+
     CSearchReporter& m_reporter;
 };

@@ -23,16 +23,16 @@ public:
         Row row{};            // AddRow
     };
 
-    void SetStatusText(const std::string& text) override { Push({Kind::Status, text}); }
-    void SetRange64(std::int64_t total) override { Push({Kind::Range, {}, total}); }
-    void SetPos64(std::int64_t count) override { Push({Kind::Pos, {}, count}); }
+    void SetStatusText(const std::string& text) override { Push({Kind::Status, text, 0, {}}); }
+    void SetRange64(std::int64_t total) override { Push({Kind::Range, {}, total, {}}); }
+    void SetPos64(std::int64_t count) override { Push({Kind::Pos, {}, count, {}}); }
     void AddResultRow(int k, const std::string& crc, const std::string& size,
                       const std::string& original, const std::string& duplicate) override {
         Push({Kind::AddRow, {}, 0, {k, crc, size, original, duplicate}});
     }
-    void DeleteAllRows() override { Push({Kind::DeleteAllRows}); }
-    void RemoveResultRow(int k) override { Push({Kind::RemoveRow, {}, k}); }
-    void UnlockControls() override { Push({Kind::Unlock}); }
+    void DeleteAllRows() override { Push({Kind::DeleteAllRows, {}, 0, {}}); }
+    void RemoveResultRow(int k) override { Push({Kind::RemoveRow, {}, k, {}}); }
+    void UnlockControls() override { Push({Kind::Unlock, {}, 0, {}}); }
 
     std::vector<Call> Calls() const {
         std::lock_guard lock(m_mutex);

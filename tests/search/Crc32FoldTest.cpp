@@ -55,7 +55,8 @@ TEST(Crc32Fold, EqualsBitwiseAtEveryLengthAndAlignment) {
     for (auto& b : bytes)
         b = static_cast<unsigned char>(random());
     for (std::size_t offset = 0; offset < 16; ++offset)
-        for (std::size_t size : {0, 1, 3, 15, 16, 17, 31, 32, 33, 255, 1000, 4096}) {
+        for (std::size_t size : {0,  1,  3,  15, 16,  17,  31,  32,  33,   63,
+                                 64, 65, 79, 80, 127, 128, 129, 255, 1000, 4096}) {
             const unsigned char* data = bytes.data() + offset;
             ASSERT_EQ(~crc.Fold(0xFFFFFFFFu, data, size), BitwiseCrc(data, size))
                 << "offset " << offset << " size " << size;

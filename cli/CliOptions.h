@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the command line asked for.
+struct CCliOptions {
+    enum class Format { Text, Tsv, Json };
+
+    bool fast = false;
+    bool includeEmpty = false;
+    Format format = Format::Text;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> paths;
+    std::string error; // non-empty when the arguments were not understood
+};
+
+// Options may stand anywhere; "--" ends them, so a path may begin with "-".
+CCliOptions ParseCliOptions(const std::vector<std::string>& args);
+
+// The --help text: usage, options, formats and how paths are escaped in them.
+std::string CliHelpText();

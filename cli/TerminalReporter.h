@@ -1,0 +1,31 @@
+#pragma once
+
+#include "SearchReporter.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+// The command line's side of the reporting contract: it keeps only the latest status text and
+// whether the run is over. Rows are not needed, the records are printed from the core at the
+// end, so the worker never waits on the terminal.
+class CTerminalReporter : public CSearchReporter {
+public:
+    void SetStatusText(const std::string& text) override;
+    void SetRange64(std::int64_t) override {}
+    void SetPos64(std::int64_t) override {}
+    void AddResultRow(int, const std::string&, const std::string&, const std::string&,
+                      const std::string&) override {}
+    void DeleteAllRows() override {}
+    void UnlockControls() override;
+
+    std::string Status() const;
+    // Waits until the run is over or the timeout passes; true when it is over.
+    bool WaitForEnd(int milliseconds);
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_ended;
+    std::string m_status;
+    bool m_over = false;
+};

@@ -1,0 +1,230 @@
+#include "DuplicateMatcher.h"
+
+#include "SearchCore.h"
+#include "SearchFlags.h"
+#include "TwoThreadSchedule.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <tuple>
+
+// Order of work. The plain pass takes each file i in scan order and walks every later file j;
+// a pair counts only when both size texts are equal, both sampled checksums succeed and agree,
+// and (fast checking off) the byte comparison says identical; j is then a duplicate of i and
+// takes part in nothing more. Only files of one size can pair, and what happens among them
+// depends on nothing else, so:
+//
+//  1. Before the first turn the candidates (sized, not empty, regular, the first name of each
+//     device and inode) are put in groups by size, each group in scan order. A size with one
+//     file can never pair, so that file is never read.
+//  2. A group is matched as a whole: each file checksummed once, in scan order, the files of
+//     one checksum chained from each to the next later one, then for each file in scan order
+//     that is not yet a duplicate, every later file of its chain tested as the plain pass
+//     tests it. That gives the group's pairs in the plain pass's order. Small files keep their
+//     bytes from the checksum read, so the byte comparison reads nothing again.
+//  3. Groups are matched in the scan order of their first files by this thread and one helper,
+//     ahead of need. The turns go in scan order on this thread and report exactly as the plain
+//     pass does: turn i records the pairs whose original is i, waiting for its group if needed.
+//
+// The results equal the plain pass's as long as files do not change during the run: a file
+// that fails to be read fails in every pair, as it does there, and so does anything but a
+// regular file, which the checksum never reads.
+
+namespace {
+
+constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+// Bytes are kept only of files this small, and only while a group's bytes stay within the
+// budget, so keeping them never costs much memory.
+constexpr std::int64_t kKeepFileLimit = 65536;
+constexpr std::int64_t kKeepBudget = 1 << 20;
+
+bool Active() {
+    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
+}
+
+std::string CrcText(std::uint32_t crc) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", crc);
+    return text;
+}
+
+} // namespace
+
+CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const std::vector<FileStatus>& identities)
+    : m_core(core), m_identities(identities),
+      m_entries(core.m_saFileSizes.size(), Entry{kNone, kNone, 0, kNone, State::Waiting}),
+      m_samplers{CFileSampler(core.m_crcTable), CFileSampler(core.m_crcTable)} {}
+
+void CDuplicateMatcher::Run() {
+    BuildGroups();
+    CTwoThreadSchedule schedule(m_groups.size(), [this](std::size_t g, int thread) {
+        return MatchGroup(m_groups[g], thread);
+    });
+    const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!Active())
+            return;
+        m_core.ReportTurn(i);
+        const std::uint32_t g = m_entries[i].group;
+        if (g == kNone)
+            continue;
+        if (!schedule.Wait(g))
+            return;
+        Group& group = m_groups[g];
+        std::string crcText;
+        for (; group.reported < group.pairs.size() && group.pairs[group.reported].first == i;
+             ++group.reported) {
+            if (!Active())
+                return;
+            const std::uint32_t j = group.pairs[group.reported].second;
+            if (crcText.empty())
+                crcText = CrcText(m_entries[i].crc);
+            m_core.AddDuplicateRecord(i, j, crcText, m_identities[i], m_identities[j]);
+        }
+    }
+}
+
+void CDuplicateMatcher::BuildGroups() {
+    const CStringList& sizes = m_core.m_saFileSizes;
+    std::vector<std::uint32_t> candidates;
+    for (std::uint32_t i = 0; i < sizes.size(); ++i)
+        if (!sizes[i].empty() && m_identities[i].size > 0 && m_identities[i].isRegular)
+            candidates.push_back(i);
+    std::stable_sort(candidates.begin(), candidates.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return m_identities[a].size < m_identities[b].size;
+    });
+
+    m_order.reserve(candidates.size());
+    std::vector<std::uint32_t> members;
+    for (std::size_t at = 0; at < candidates.size();) {
+        std::size_t end = at + 1;
+        while (end < candidates.size() &&
+               m_identities[candidates[end]].size == m_identities[candidates[at]].size)
+            ++end;
+        if (end - at >= 2) {
+            members.assign(candidates.begin() + at, candidates.begin() + end);
+            KeepFirstOfEachFile(members);
+            if (members.size() >= 2) {
+                Group group;
+                group.begin = static_cast<std::uint32_t>(m_order.size());
+                m_order.insert(m_order.end(), members.begin(), members.end());
+                group.end = static_cast<std::uint32_t>(m_order.size());
+                m_groups.push_back(std::move(group));
+            }
+        }
+        at = end;
+    }
+    std::vector<std::uint32_t>().swap(candidates);
+
+    std::sort(m_groups.begin(), m_groups.end(),
+              [&](const Group& a, const Group& b) { return m_order[a.begin] < m_order[b.begin]; });
+    for (std::uint32_t g = 0; g < m_groups.size(); ++g)
+        for (std::uint32_t at = m_groups[g].begin; at < m_groups[g].end; ++at)
+            m_entries[m_order[at]].group = g;
+}
+
+// Names of one device and inode are one file: deleting one of them frees nothing, so only the
+// first in scan order is matched. Same inode implies same size, so looking within a size is
+// enough. Members come and stay in scan order.
+void CDuplicateMatcher::KeepFirstOfEachFile(std::vector<std::uint32_t>& members) const {
+    std::vector<std::uint32_t> byFile(members);
+    std::sort(byFile.begin(), byFile.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const FileStatus& x = m_identities[a];
+        const FileStatus& y = m_identities[b];
+        return std::tie(x.device, x.inode, a) < std::tie(y.device, y.inode, b);
+    });
+    std::vector<bool> later(members.size(), false);
+    bool any = false;
+    for (std::size_t k = 1; k < byFile.size(); ++k) {
+        const FileStatus& prev = m_identities[byFile[k - 1]];
+        const FileStatus& cur = m_identities[byFile[k]];
+        if (prev.device == cur.device && prev.inode == cur.inode) {
+            const auto pos = std::lower_bound(members.begin(), members.end(), byFile[k]);
+            later[static_cast<std::size_t>(pos - members.begin())] = true;
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < members.size(); ++k)
+        if (!later[k])
+            members[kept++] = members[k];
+    members.resize(kept);
+}
+
+// Runs on either thread; touches only the group's own entries. False when stopped.
+bool CDuplicateMatcher::MatchGroup(Group& group, int thread) {
+    if (!Checksum(group, thread))
+        return false;
+    for (std::uint32_t at = group.begin; at < group.end; ++at) {
+        const std::uint32_t i = m_order[at];
+        if (m_entries[i].state != State::Ready)
+            continue;
+        for (std::uint32_t j = m_entries[i].next; j != kNone; j = m_entries[j].next) {
+            if (!Active())
+                return false;
+            if (m_entries[j].state == State::Duplicate)
+                continue;
+            if (!m_core.m_bFastCrc && Equal(i, j, thread) != 1)
+                continue;
+            m_entries[j].state = State::Duplicate;
+            group.pairs.emplace_back(i, j);
+        }
+    }
+    m_kept[thread].clear();
+    return true;
+}
+
+// Checksums every file of the group and chains equal checksums in scan order.
+bool CDuplicateMatcher::Checksum(const Group& group, int thread) {
+    const CStringList& files = m_core.m_saFiles;
+    const std::int64_t size = m_identities[m_order[group.begin]].size;
+    std::vector<unsigned char>& kept = m_kept[thread];
+    kept.clear();
+    const bool keep = size <= kKeepFileLimit &&
+                      static_cast<std::int64_t>(group.end - group.begin) * size <= kKeepBudget;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, file)
+    byCrc.reserve(group.end - group.begin);
+    for (std::uint32_t at = group.begin; at < group.end; ++at) {
+        if (!Active())
+            return false;
+        const std::uint32_t f = m_order[at];
+        Entry& e = m_entries[f];
+        const std::size_t offset = kept.size();
+        if (m_samplers[thread].SampledCrc(files[f], size, e.crc, keep ? &kept : nullptr)) {
+            e.state = State::Ready;
+            // Bytes of a file whose length is no longer its size are not kept: the comparison
+            // then reads the file and finds out for itself.
+            const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(size);
+            e.keptAt = whole ? static_cast<std::uint32_t>(offset) : kNone;
+            if (!whole)
+                kept.resize(offset);
+            byCrc.emplace_back(e.crc, f);
+        } else {
+            e.state = State::Failed;
+            kept.resize(offset);
+        }
+    }
+    std::sort(byCrc.begin(), byCrc.end());
+    for (std::size_t k = 0; k < byCrc.size(); ++k) {
+        const bool sameNext = k + 1 < byCrc.size() && byCrc[k + 1].first == byCrc[k].first;
+        m_entries[byCrc[k].second].next = sameNext ? byCrc[k + 1].second : kNone;
+    }
+    return true;
+}
+
+// The byte comparison: of the kept bytes when both files' are kept (each exactly the group's
+// size), else of the files.
+int CDuplicateMatcher::Equal(std::uint32_t a, std::uint32_t b, int thread) {
+    const Entry& x = m_entries[a];
+    const Entry& y = m_entries[b];
+    if (x.keptAt == kNone || y.keptAt == kNone)
+        return m_samplers[thread].Compare(m_core.m_saFiles[a], m_core.m_saFiles[b]);
+    const std::vector<unsigned char>& kept = m_kept[thread];
+    return std::memcmp(kept.data() + x.keptAt, kept.data() + y.keptAt,
+                       static_cast<std::size_t>(m_identities[a].size)) == 0
+               ? 1
+               : 0;
+}

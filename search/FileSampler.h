@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Crc32.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The reads of the matching pass: the sampled CRC-32 of a file and the byte comparison of two
+// files, giving what CCrc32::GetSampledCrc and CCrc32::CompareFiles give for files that do not
+// change during the run, without their repeated status queries and with buffers reused across
+// calls. The size comes from the size pass, which already stat'ed every file once.
+class CFileSampler {
+public:
+    explicit CFileSampler(const CCrc32& crc);
+
+    // 1 with the checksum (complemented, as shown), 0 when the file cannot be opened or read or
+    // the run was stopped. With keep, a file checksummed whole also has its bytes appended there,
+    // so that comparing it later needs no second read (on failure, keep may hold part of them).
+    int SampledCrc(const std::string& path, std::int64_t size, std::uint32_t& crc,
+                   std::vector<unsigned char>* keep = nullptr);
+    // 1 identical, 0 different, -1 undecided (unopenable, unreadable, stopped, lengths differ).
+    int Compare(const std::string& pathA, const std::string& pathB);
+
+private:
+    const CCrc32& m_crc;
+    std::vector<unsigned char> m_bufferA;
+    std::vector<unsigned char> m_bufferB;
+};

@@ -1,0 +1,109 @@
+#include "SearchCore.h"
+
+#include "DuplicateMatcher.h"
+#include "RecordTexts.h"
+#include "SearchFlags.h"
+#include "StatusTexts.h"
+#include "TwoThreadSchedule.h"
+
+#include <algorithm>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kStatusChunk = 256;
+
+bool Active() {
+    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
+}
+
+} // namespace
+
+void CSearchCore::FindDuplicates() {
+    const std::size_t count = m_saFiles.size();
+    m_reporter.SetStatusText(StatusReadingSizes());
+    m_reporter.SetRange64(m_nFilesFound);
+
+    // The status queries run ahead on a helper thread, a chunk at a time; the texts, counts
+    // and records still come here, file by file in scan order.
+    std::vector<FileStatus> identities(count);
+    std::vector<char> sized(count);
+    CTwoThreadSchedule statuses(
+        (count + kStatusChunk - 1) / kStatusChunk, [&](std::size_t chunk, int) {
+            if (!Active())
+                return false;
+            const std::size_t end = std::min(count, (chunk + 1) * kStatusChunk);
+            for (std::size_t i = chunk * kStatusChunk; i < end; ++i)
+                sized[i] = static_cast<char>(m_crcTable.GetFileStatus(m_saFiles[i], identities[i]));
+            return true;
+        });
+    m_saFileSizes.reserve(count);
+    // Later names of an empty file already listed are the same file, not another empty file.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> emptyListed;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!Active() || !statuses.Wait(i / kStatusChunk))
+            break;
+        m_reporter.SetStatusText(
+            StatusReadingSizeOf(static_cast<std::uint32_t>(i + 1), m_nFilesFound));
+        const FileStatus& identity = identities[i];
+        if (sized[i]) {
+            m_saFileSizes.push_back(std::to_string(identity.size));
+            if (m_bIncludeEmptyFiles && identity.size == 0 &&
+                emptyListed.emplace(identity.device, identity.inode).second)
+                AddEmptyRecord(i, identity);
+        } else {
+            m_saFileSizes.emplace_back();
+            ++m_nUnaccessible;
+        }
+        m_reporter.SetPos64(static_cast<std::int64_t>(i + 1));
+    }
+
+    CDuplicateMatcher(*this, identities).Run();
+    ReportSummary();
+}
+
+void CSearchCore::ReportTurn(std::uint32_t i) {
+    m_reporter.SetStatusText(StatusSearching(i + 1, m_nFilesFound));
+    m_reporter.SetRange64(m_nFilesFound);
+    m_reporter.SetPos64(static_cast<std::int64_t>(i) + 1);
+}
+
+void CSearchCore::AddEmptyRecord(std::size_t i, const FileStatus& identity) {
+    ++m_nEmptyFiles;
+    const int k = static_cast<int>(m_saDupFiles.size());
+    m_saDupOriginals.push_back(NoOriginalEmptyFile());
+    m_saDupFiles.push_back(m_saFiles[i]);
+    m_saDupSizes.emplace_back(kEmptyRecordText);
+    m_saDupCrcs.emplace_back(kEmptyRecordText);
+    m_dupIdentities.push_back({identity, {}, false});
+    m_reporter.AddResultRow(k, std::string(kEmptyRowCrcText), std::string(kEmptyRecordText),
+                            NoOriginalEmptyFile(), m_saFiles[i]);
+}
+
+void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate,
+                                     const std::string& crcText, const FileStatus& originalIdentity,
+                                     const FileStatus& duplicateIdentity) {
+    ++m_nDuplicates;
+    const int k = static_cast<int>(m_saDupFiles.size());
+    const std::string& size = m_saFileSizes[duplicate];
+    m_saDupFiles.push_back(m_saFiles[duplicate]);
+    m_saDupSizes.push_back(size);
+    m_saDupCrcs.push_back(crcText);
+    m_nWastedBytes += duplicateIdentity.size;
+    m_saDupOriginals.push_back(m_saFiles[original]);
+    m_dupIdentities.push_back({duplicateIdentity, originalIdentity, true});
+    m_reporter.AddResultRow(k, crcText, m_saFileSizes[original], m_saFiles[original],
+                            m_saFiles[duplicate]);
+}
+
+void CSearchCore::ReportSummary() {
+    if (m_bIncludeEmptyFiles)
+        m_reporter.SetStatusText(StatusSummaryWithEmpty(m_nDuplicates, m_nWastedBytes,
+                                                        m_nEmptyFiles, m_nUnaccessible,
+                                                        m_nFilesFound, m_nDirsFound));
+    else
+        m_reporter.SetStatusText(StatusSummary(m_nDuplicates, m_nWastedBytes, m_nUnaccessible,
+                                               m_nFilesFound, m_nDirsFound));
+}

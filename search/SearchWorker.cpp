@@ -1,0 +1,60 @@
+#include "SearchWorker.h"
+
+#include "SearchCore.h"
+#include "SearchFlags.h"
+#include "StatusTexts.h"
+
+#include <system_error>
+
+CSearchWorker::CSearchWorker(CSearchCore& core) : m_core(core) {}
+
+CSearchWorker::~CSearchWorker() {
+    if (IsRunning())
+        Stop();
+    Join();
+}
+
+CSearchWorker::StartResult CSearchWorker::Start() {
+    if (m_core.m_saSearchPaths.empty()) {
+        m_core.m_reporter.SetStatusText(StatusNoSearchPath());
+        return StartResult::NoSearchPath;
+    }
+    if (IsRunning())
+        return StartResult::Busy;
+    Join();
+    g_bSearchActive.store(1);
+    m_running.store(true);
+    try {
+        m_thread = std::thread(&CSearchWorker::Body, this);
+    } catch (const std::system_error&) {
+        m_running.store(false);
+        m_core.EndSearch();
+        return StartResult::Failed;
+    }
+    return StartResult::Started;
+}
+
+void CSearchWorker::Stop() {
+    g_bSearchActive.store(0);
+}
+
+void CSearchWorker::Join() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CSearchWorker::Body() {
+    // Nothing may escape the thread: a failure (say, memory running out) ends the run early,
+    // and the controls still come back.
+    try {
+        m_core.RunSearch();
+    } catch (...) {
+    }
+    // Cleared before the controls come back, so a Start made as soon as they do is not refused;
+    // that Start joins this thread before it sets the flag again.
+    m_running.store(false);
+    try {
+        m_core.EndSearch();
+    } catch (...) {
+    }
+}

@@ -1,0 +1,113 @@
+#include "MatchFixture.h"
+#include "ReferenceMatcher.h"
+
+#include <random>
+
+namespace {
+
+// A random tree where matching has work to do: a few sizes shared by many files, at the block
+// and sample edges; copies spread with other files between them; files over 327680 bytes that
+// differ only in the unsampled middle; empty files, vanished paths and a folder that can be
+// sized but not read.
+std::vector<std::string> RandomTree(const TempTree& tree, unsigned seed) {
+    std::mt19937 rng(seed);
+    const std::vector<std::size_t> smallSizes{1, 7, 100, 16383, 16384, 16385};
+    const std::vector<std::size_t> largeSizes{327680, 327681, 400000};
+    std::vector<std::string> files;
+    const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+    for (int n = 0; n < 90; ++n) {
+        const std::string name = "f" + std::to_string(n);
+        const std::size_t kind = pick(20);
+        if (kind == 0) {
+            files.push_back(tree.Write(name, ""));
+        } else if (kind == 1) {
+            files.push_back(tree.Path(name + "-gone"));
+        } else if (kind == 2) {
+            files.push_back(tree.MakeDir(name + "-dir"));
+        } else {
+            const bool large = kind < 6;
+            const std::size_t size =
+                large ? largeSizes[pick(largeSizes.size())] : smallSizes[pick(smallSizes.size())];
+            // Few variants per size, so most files have equal twins somewhere.
+            std::string bytes = Pattern(size, static_cast<unsigned>(size + pick(2)));
+            switch (pick(4)) {
+            case 0:
+                bytes = Changed(bytes, size / 2); // unsampled middle when large
+                break;
+            case 1:
+                bytes = Changed(bytes, size - 1);
+                break;
+            default:
+                break;
+            }
+            files.push_back(tree.Write(name, bytes));
+        }
+    }
+    return files;
+}
+
+void ExpectSameCalls(const RecordingReporter& fast, const RecordingReporter& reference) {
+    const auto a = fast.Calls(), b = reference.Calls();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t n = 0; n < a.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(a[n].kind, b[n].kind);
+        EXPECT_EQ(a[n].text, b[n].text);
+        EXPECT_EQ(a[n].value, b[n].value);
+        EXPECT_EQ(a[n].row, b[n].row);
+    }
+}
+
+struct Mode {
+    bool fast;
+    bool includeEmpty;
+};
+
+class MatchingEquivalence : public ::testing::TestWithParam<std::tuple<unsigned, Mode>> {
+protected:
+    void SetUp() override { g_bSearchActive.store(1); }
+    void TearDown() override { g_bSearchActive.store(0); }
+};
+
+TEST_P(MatchingEquivalence, GivesWhatThePlainPassGives) {
+    const auto [seed, mode] = GetParam();
+    TempTree tree;
+    const std::vector<std::string> files = RandomTree(tree, seed);
+
+    RecordingReporter fastReporter, referenceReporter;
+    CSearchCore fast(fastReporter), reference(referenceReporter);
+    for (CSearchCore* core : {&fast, &reference}) {
+        core->m_saFiles = files;
+        core->m_nFilesFound = static_cast<std::int64_t>(files.size());
+        core->m_nDirsFound = 3;
+        core->m_bFastCrc = mode.fast;
+        core->m_bIncludeEmptyFiles = mode.includeEmpty;
+    }
+    fast.FindDuplicates();
+    ReferenceFindDuplicates(reference, referenceReporter);
+
+    ExpectSameCalls(fastReporter, referenceReporter);
+    EXPECT_EQ(fast.m_saFileSizes, reference.m_saFileSizes);
+    EXPECT_EQ(fast.m_saDupFiles, reference.m_saDupFiles);
+    EXPECT_EQ(fast.m_saDupCrcs, reference.m_saDupCrcs);
+    EXPECT_EQ(fast.m_saDupSizes, reference.m_saDupSizes);
+    EXPECT_EQ(fast.m_saDupOriginals, reference.m_saDupOriginals);
+    EXPECT_EQ(fast.m_nDuplicates, reference.m_nDuplicates);
+    EXPECT_EQ(fast.m_nEmptyFiles, reference.m_nEmptyFiles);
+    EXPECT_EQ(fast.m_nUnaccessible, reference.m_nUnaccessible);
+    EXPECT_EQ(fast.m_nWastedBytes, reference.m_nWastedBytes);
+    EXPECT_GT(fast.m_nDuplicates, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomTrees, MatchingEquivalence,
+                         ::testing::Combine(::testing::Values(1u, 2u, 3u, 4u),
+                                            ::testing::Values(Mode{false, false},
+                                                              Mode{true, true})),
+                         [](const auto& info) {
+                             const Mode mode = std::get<1>(info.param);
+                             return "Seed" + std::to_string(std::get<0>(info.param)) +
+                                    (mode.fast ? "Fast" : "Bytes") +
+                                    (mode.includeEmpty ? "WithEmpty" : "");
+                         });
+
+} // namespace

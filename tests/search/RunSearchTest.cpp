@@ -1,0 +1,189 @@
+#include "MatchFixture.h"
+#include "SearchWorker.h"
+#include "StatusTexts.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using Kind = RecordingReporter::Kind;
+
+TEST_F(MatchFixture, RunStartsFromNothingBeforeItScans) {
+    m_core.m_saSearchPaths = {m_tree.MakeDir("empty")};
+    m_core.m_saFiles = {"stale"};
+    m_core.m_saFileSizes = {"1"};
+    m_core.m_saDupFiles = m_core.m_saDupCrcs = m_core.m_saDupSizes =
+        m_core.m_saDupOriginals = {"x"};
+    m_core.m_dupIdentities = {CSearchCore::CRecordIdentity{}};
+    m_core.m_nFilesFound = m_core.m_nDirsFound = m_core.m_nDuplicates = 5;
+    m_core.m_nEmptyFiles = m_core.m_nUnaccessible = m_core.m_nWastedBytes = 5;
+    m_core.RunSearch();
+
+    const auto calls = m_reporter.Calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0].kind, Kind::DeleteAllRows);
+    EXPECT_EQ(calls[1].kind, Kind::Range);
+    EXPECT_EQ(calls[1].value, 100);
+    EXPECT_EQ(calls[2].kind, Kind::Pos);
+    EXPECT_EQ(calls[2].value, 0);
+    for (const auto* list : {&m_core.m_saFiles, &m_core.m_saFileSizes, &m_core.m_saDupFiles,
+                             &m_core.m_saDupCrcs, &m_core.m_saDupSizes, &m_core.m_saDupOriginals})
+        EXPECT_TRUE(list->empty());
+    EXPECT_TRUE(m_core.m_dupIdentities.empty());
+    for (const std::int64_t counter :
+         {m_core.m_nFilesFound, m_core.m_nDirsFound, m_core.m_nDuplicates, m_core.m_nEmptyFiles,
+          m_core.m_nUnaccessible, m_core.m_nWastedBytes})
+        EXPECT_EQ(counter, 0);
+    // No file found: no size pass and no summary; the scan's last text stays.
+    EXPECT_EQ(m_reporter.Texts().back(), StatusFoundDone(0, 0));
+}
+
+TEST_F(MatchFixture, SecondRunStartsAgainFromZero) {
+    const std::string bytes = Pattern(64, 1);
+    m_tree.Write("top/a", bytes);
+    m_tree.Write("top/sub/b", bytes);
+    m_core.m_saSearchPaths = {m_tree.Path("top")};
+    m_core.RunSearch();
+    const std::string first = Summary();
+    const CStringList firstDups = m_core.m_saDupFiles;
+    m_reporter.Clear();
+    m_core.RunSearch();
+    EXPECT_EQ(Summary(), first);
+    EXPECT_EQ(Summary(), StatusSummary(1, 64, 0, 2, 1));
+    EXPECT_EQ(m_core.m_saDupFiles, firstDups);
+    EXPECT_EQ(m_reporter.Rows().size(), 1u);
+    EXPECT_EQ(m_core.m_saSearchPaths, CStringList{m_tree.Path("top")});
+}
+
+// A folder reached a second time (here through a link given as a second search path) adds
+// names of the same files: the records are those of the folder searched once.
+TEST_F(MatchFixture, FolderReachedTwiceGivesTheRecordsOfOneVisit) {
+    const std::string bytes = Pattern(64, 2);
+    m_tree.Write("top/a", bytes);
+    m_tree.Write("top/b", bytes);
+    m_tree.Write("top/c", Pattern(64, 3));
+    m_core.m_saSearchPaths = {m_tree.Path("top")};
+    m_core.RunSearch();
+    const CStringList once = m_core.m_saDupFiles;
+    const std::int64_t wasted = m_core.m_nWastedBytes;
+    ASSERT_EQ(once.size(), 1u);
+
+    ASSERT_EQ(::symlink(m_tree.Path("top").c_str(), m_tree.Path("again").c_str()), 0);
+    m_core.m_saSearchPaths.push_back(m_tree.Path("again"));
+    m_core.RunSearch();
+    EXPECT_EQ(m_core.m_nFilesFound, 6);
+    EXPECT_EQ(m_core.m_saDupFiles, once);
+    EXPECT_EQ(m_core.m_nWastedBytes, wasted);
+}
+
+// Holds the worker at its first status text until the run is stopped, so a test can act while
+// a run is known to be going on.
+class HoldingReporter : public RecordingReporter {
+public:
+    void SetStatusText(const std::string& text) override {
+        RecordingReporter::SetStatusText(text);
+        {
+            std::lock_guard lock(m_mutex);
+            m_held = true;
+        }
+        m_changed.notify_all();
+        while (g_bSearchActive.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void UnlockControls() override {
+        RecordingReporter::UnlockControls();
+        {
+            std::lock_guard lock(m_mutex);
+            m_unlocked = true;
+        }
+        m_changed.notify_all();
+    }
+    bool WaitHeld() { return Wait(m_held); }
+    bool WaitUnlocked() { return Wait(m_unlocked); }
+
+private:
+    bool Wait(bool& what) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return what; });
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_held = false;
+    bool m_unlocked = false;
+};
+
+TEST_F(MatchFixture, WorkerRefusesARunWithoutSearchPath) {
+    CSearchWorker worker(m_core);
+    EXPECT_EQ(worker.Start(), CSearchWorker::StartResult::NoSearchPath);
+    EXPECT_EQ(worker.Start(), CSearchWorker::StartResult::NoSearchPath);
+    EXPECT_EQ(m_reporter.Texts(), (std::vector<std::string>(2, StatusNoSearchPath())));
+    EXPECT_EQ(m_reporter.Calls().size(), 2u);
+    EXPECT_FALSE(worker.IsRunning());
+}
+
+TEST_F(MatchFixture, WorkerRunsToTheEndAndGivesTheControlsBack) {
+    m_tree.Write("top/a", "same");
+    m_tree.Write("top/b", "same");
+    m_core.m_saSearchPaths = {m_tree.Path("top")};
+    CSearchWorker worker(m_core);
+    ASSERT_EQ(worker.Start(), CSearchWorker::StartResult::Started);
+    worker.Join();
+    EXPECT_FALSE(worker.IsRunning());
+    EXPECT_EQ(g_bSearchActive.load(), 0);
+    const auto calls = m_reporter.Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().kind, Kind::Unlock);
+    EXPECT_EQ(m_core.m_nDuplicates, 1);
+}
+
+TEST_F(MatchFixture, SecondStartWhileARunWindsDownIsRefused) {
+    HoldingReporter reporter;
+    CSearchCore core(reporter);
+    core.m_saSearchPaths = {m_tree.MakeDir("top")};
+    CSearchWorker worker(core);
+    ASSERT_EQ(worker.Start(), CSearchWorker::StartResult::Started);
+    ASSERT_TRUE(reporter.WaitHeld());
+    EXPECT_EQ(worker.Start(), CSearchWorker::StartResult::Busy);
+    worker.Stop();
+    ASSERT_TRUE(reporter.WaitUnlocked());
+    worker.Join();
+    EXPECT_EQ(worker.Start(), CSearchWorker::StartResult::Started);
+    worker.Stop();
+    worker.Join();
+}
+
+TEST_F(MatchFixture, DestroyingTheWorkerStopsAndJoinsTheRun) {
+    HoldingReporter reporter;
+    CSearchCore core(reporter);
+    core.m_saSearchPaths = {m_tree.MakeDir("top")};
+    {
+        CSearchWorker worker(core);
+        ASSERT_EQ(worker.Start(), CSearchWorker::StartResult::Started);
+        ASSERT_TRUE(reporter.WaitHeld());
+    }
+    EXPECT_EQ(g_bSearchActive.load(), 0);
+    EXPECT_EQ(reporter.Calls().back().kind, Kind::Unlock);
+}
+
+class ThrowingReporter : public RecordingReporter {
+public:
+    void SetStatusText(const std::string&) override { throw std::runtime_error("no room"); }
+};
+
+TEST_F(MatchFixture, AFailureInTheRunStaysInTheWorkerAndTheControlsComeBack) {
+    ThrowingReporter reporter;
+    CSearchCore core(reporter);
+    m_tree.Write("top/a", "x");
+    core.m_saSearchPaths = {m_tree.Path("top")};
+    CSearchWorker worker(core);
+    ASSERT_EQ(worker.Start(), CSearchWorker::StartResult::Started);
+    worker.Join();
+    EXPECT_EQ(reporter.Calls().back().kind, Kind::Unlock);
+    EXPECT_EQ(g_bSearchActive.load(), 0);
+}
+
+} // namespace
