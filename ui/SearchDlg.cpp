@@ -71,6 +71,7 @@ void CSearchDlg::OnInitDialog() {
     m_core.m_bFastCrc = 0;
     m_core.m_bIncludeEmptyFiles = 0;
 
+    m_progress->AddStaticEdge();
     m_progress->SetRange32(0, 100);
     m_progress->SetPos(0);
     m_progress->SetWindowText(std::string(res::kReadyText));
