@@ -89,12 +89,16 @@ def groups_rdfind(out, _tree):
 
 
 def groups_rmlint(out, _tree):
-    groups = {}
+    # A group's items come together, its original first (not every item has a checksum).
+    groups = []
     with open(out) as f:
         for item in json.load(f):
-            if item.get("type") == "duplicate_file":
-                groups.setdefault(item["checksum"], []).append(os.fsencode(item["path"]))
-    return list(groups.values())
+            if item.get("type") != "duplicate_file":
+                continue
+            if item.get("is_original") or not groups:
+                groups.append([])
+            groups[-1].append(os.fsencode(item["path"]))
+    return groups
 
 
 def tools(cli):
