@@ -1,29 +1,20 @@
-#!/ usr / bin / env python3
-""
-    "Runs corvena-cli and the peers fdupes, jdupes, rdfind and rmlint on the trees that
-    make_tree.py built,
-    and compares their speed,
-    memory and groups
-            .
+#!/usr/bin/env python3
+"""Runs corvena-cli and the peers fdupes, jdupes, rdfind and rmlint on the trees that
+make_tree.py built, and compares their speed, memory and groups.
 
-        Usage
-    : compare_peers.py-- cli PATH[--trees DIR][--runs N][--scenarios a, b][--markdown FILE]
+Usage: compare_peers.py --cli PATH [--trees DIR] [--runs N] [--scenarios a,b] [--markdown FILE]
 
-      Every tool runs in its byte -
-        confirming mode where it has one(rdfind has none
-                                         : it confirms with a SHA - 1 checksum)
-            .The runs are on a warm cache : each tool runs once untimed
-                                            first(that run's groups are the ones checked),
-    then the tools take turns, N timed runs each.Wall time is the median;
-peak memory is the largest resident set of any run(from wait4).The stat floor is the time `find
-    - printf % s` takes to read the size of every file of the tree.
+Every tool runs in its byte-confirming mode where it has one (rdfind has none: it confirms with
+a SHA-1 checksum). The runs are on a warm cache: each tool runs once untimed first (that run's
+groups are the ones checked), then the tools take turns, N timed runs each. Wall time is the
+median; peak memory is the largest resident set of any run (from wait4). The stat floor is the
+time `find -printf %s` takes to read the size of every file of the tree.
 
-               The groups of each tool are compared with the truth as sets of
-               files(device and inode),
-    so two names of one file count once.Documented differences are counted,
-    not failed : empty files fdupes groups empty files unless -
-        n(corvena lists them only with-- include - empty, each on its own)
-            hard links rmlint lists the names of one file as duplicates of each other; the others
+The groups of each tool are compared with the truth as sets of files (device and inode), so
+two names of one file count once. Documented differences are counted, not failed:
+  empty files  fdupes groups empty files unless -n (corvena lists them only with
+               --include-empty, each on its own)
+  hard links   rmlint lists the names of one file as duplicates of each other; the others
                treat them as one file
   fast mode    corvena --fast trusts the sampled checksum: files over 327680 bytes that differ
                only in their middle count as equal
@@ -37,11 +28,12 @@ import sys
 import tempfile
 import time
 
+ESCAPES = {ord("t"): 9, ord("n"): 10, ord("r"): 13, 0x5C: 0x5C}
 
-def unescape_line_field(text):
-    """Reverses corvena-cli's tsv escaping into bytes."""
+
+def unescape_field(raw):
+    """Reverses corvena-cli's tsv escaping into the path's bytes."""
     out = bytearray()
-    raw = text.encode("utf-8", "surrogateescape")
     i = 0
     while i < len(raw):
         c = raw[i]
@@ -50,9 +42,9 @@ def unescape_line_field(text):
             if n == ord("x"):
                 out.append(int(raw[i + 2:i + 4], 16))
                 i += 4
-                continue
-            out.append({ord("t"): 9, ord("n"): 10, ord("r"): 13, 0x5C: 0x5C}[n])
-            i += 2
+            else:
+                out.append(ESCAPES[n])
+                i += 2
             continue
         out.append(c)
         i += 1
@@ -62,22 +54,21 @@ def unescape_line_field(text):
 def groups_corvena(out, _tree):
     groups = {}
     with open(out, "rb") as f:
-        for line in f.read().decode("utf-8", "surrogateescape").splitlines():
-            _crc, _size, original, duplicate = line.split("\t")
+        for line in f.read().splitlines():
+            _crc, _size, original, duplicate = line.split(b"\t")
             if not original:
-                continue  # an empty file listed on its own
-            key = unescape_line_field(original)
-            groups.setdefault(key, [key]).append(unescape_line_field(duplicate))
+                continue  # an empty file, listed on its own
+            key = unescape_field(original)
+            groups.setdefault(key, [key]).append(unescape_field(duplicate))
     return list(groups.values())
 
 
-def groups_blank_separated(out, tree):
+def groups_blank_separated(out, _tree):
     groups, current = [], []
     with open(out, "rb") as f:
         for line in f.read().split(b"\n"):
             if line:
-                current.append(os.path.join(os.fsencode(tree), line) if not line.startswith(b"/")
-                               else line)
+                current.append(line)
             elif current:
                 groups.append(current)
                 current = []
@@ -86,17 +77,14 @@ def groups_blank_separated(out, tree):
     return groups
 
 
-def groups_rdfind(out, tree):
+def groups_rdfind(out, _tree):
     groups = {}
     with open(out, "rb") as f:
         for line in f:
             if line.startswith(b"#"):
                 continue
             parts = line.rstrip(b"\n").split(b" ", 7)
-            path = parts[7]
-            if not path.startswith(b"/"):
-                path = os.path.join(os.fsencode(os.path.dirname(tree)), path)
-            groups.setdefault(abs(int(parts[1])), []).append(path)
+            groups.setdefault(abs(int(parts[1])), []).append(parts[7])
     return list(groups.values())
 
 
@@ -110,10 +98,11 @@ def groups_rmlint(out, _tree):
 
 
 def tools(cli):
-#(name, argv(tree, out file), output goes to stdout, parser)
+    # name, argv(tree, out file), whether the groups come on stdout, parser
     return [
         ("corvena", lambda t, o: [cli, "--format=tsv", t], True, groups_corvena),
-        ("corvena --fast", lambda t, o: [cli, "--fast", "--format=tsv", t], True, groups_corvena),
+        ("corvena --fast", lambda t, o: [cli, "--fast", "--format=tsv", t], True,
+         groups_corvena),
         ("jdupes", lambda t, o: ["jdupes", "-r", "-q", t], True, groups_blank_separated),
         ("fdupes", lambda t, o: ["fdupes", "-r", "-q", t], True, groups_blank_separated),
         ("rdfind", lambda t, o: ["rdfind", "-dryrun", "true", "-outputname", o, t], False,
@@ -124,13 +113,13 @@ def tools(cli):
 
 
 def run_once(argv, out, to_stdout, cwd):
+    """Wall seconds and peak resident KiB of one run."""
     with open(out if to_stdout else os.devnull, "wb") as sink:
         start = time.perf_counter()
         proc = subprocess.Popen(argv, stdout=sink, stderr=subprocess.DEVNULL, cwd=cwd)
-        _, status, usage = os.wait4(proc.pid, 0)
+        _, _status, usage = os.wait4(proc.pid, 0)
         wall = time.perf_counter() - start
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    return wall, usage.ru_maxrss  # seconds, KiB
+    return wall, usage.ru_maxrss
 
 
 def identity(path):
@@ -187,17 +176,13 @@ def main():
         tree = os.path.join(base, "tree")
         with open(os.path.join(base, "truth.json")) as f:
             truth = json.load(f)
-        truth_sets = set()
-        for names in truth["groups"]:
-            truth_sets.add(frozenset(identity(os.path.join(tree, n))[:2] for n in names))
+        truth_sets = {frozenset(identity(os.path.join(tree, n))[:2] for n in names)
+                      for names in truth["groups"]}
         floor = stat_floor(tree, args.runs)
         entries = tools(cli)
-        verdicts, walls, peaks = {}, {
-n: [] for n, *_ in entries
-}
-, {
-n: 0 for n, *_ in entries
-}
+        verdicts = {}
+        walls = {name: [] for name, *_ in entries}
+        peaks = {name: 0 for name, *_ in entries}
         for name, argv, to_stdout, parse in entries:
             out = os.path.join(work, name.replace(" ", "_") + ".out")
             run_once(argv(tree, out), out, to_stdout, work)
@@ -208,23 +193,24 @@ n: 0 for n, *_ in entries
                 wall, peak = run_once(argv(tree, out), out, to_stdout, work)
                 walls[name].append(wall)
                 peaks[name] = max(peaks[name], peak)
-        med = {n: statistics.median(w) for n, w in walls.items()}
+        med = {name: statistics.median(w) for name, w in walls.items()}
         ours = med["corvena"]
-        peers = [n for n in med if not n.startswith("corvena")]
-        fastest = min(peers, key=lambda n: med[n])
-        lines.append(f"### {scenario}: {len(truth['groups'])} true groups; stat floor "
-                     f"{floor:.3f} s; corvena / floor = {ours / floor:.2f}; corvena / fastest "
-                     f"peer ({fastest}) = {ours / med[fastest]:.2f}")
-        lines.append("")
-        lines.append("| tool | median wall s | peak MiB | corvena / tool, time | "
-                     "corvena / tool, memory | groups vs truth |")
-        lines.append("|---|---|---|---|---|---|")
+        peers = [name for name in med if not name.startswith("corvena")]
+        fastest = min(peers, key=lambda name: med[name])
+        block = [f"### {scenario}: {len(truth['groups'])} true groups, stat floor {floor:.3f} s, "
+                 f"corvena / floor {ours / floor:.2f}, corvena / fastest peer ({fastest}) "
+                 f"{ours / med[fastest]:.2f}",
+                 "",
+                 "| tool | median wall s | peak MiB | corvena / tool, time | "
+                 "corvena / tool, memory | groups vs truth |",
+                 "|---|---|---|---|---|---|"]
         for name in med:
-            lines.append(f"| {name} | {med[name]:.3f} | {peaks[name] / 1024:.1f} | "
+            block.append(f"| {name} | {med[name]:.3f} | {peaks[name] / 1024:.1f} | "
                          f"{ours / med[name]:.2f} | {peaks['corvena'] / peaks[name]:.2f} | "
                          f"{verdicts[name]} |")
-        lines.append("")
-        print("\n".join(lines[-len(med) - 5:]), flush=True)
+        block.append("")
+        print("\n".join(block), flush=True)
+        lines += block
     if args.markdown:
         with open(args.markdown, "w") as f:
             f.write("\n".join(lines) + "\n")

@@ -1,21 +1,17 @@
-#!/ usr / bin / env python3
-""
-    "Builds a seeded tree of files for the peer comparison and writes the truth beside it.
+#!/usr/bin/env python3
+"""Builds a seeded tree of files for the peer comparison and writes the truth beside it.
 
-    Usage : make_tree.py SCENARIO DEST[--seed N][--scale F]
+Usage: make_tree.py SCENARIO DEST [--seed N] [--scale F]
 
-            Scenarios : small about 200,
-    000 small files in nested folders : duplicate groups of 2 to 6 copies,
-                                        many files of one size that differ,
-                                        empty files and a few hard links large files of 1 to 64 MiB
-    : true copies,
-      pairs that differ only in the middle and pairs that differ only in the last byte samesize 20,
-      000 files of exactly 4096 bytes,
-      mostly distinct deep a chain of nested folders,
-      a few files at every level
+Scenarios:
+  small     about 200,000 small files in nested folders: duplicate groups of 2 to 6 copies,
+            many files of one size that differ, empty files and a few hard links
+  large     files of 1 to 64 MiB: true copies, pairs that differ only in the middle and
+            pairs that differ only in the last byte
+  samesize  20,000 files of exactly 4096 bytes, mostly distinct
+  deep      a chain of nested folders, a few files at every level
 
-              DEST /
-          tree holds the files; DEST/truth.json holds, as paths relative to DEST/tree:
+DEST/tree holds the files; DEST/truth.json holds, as paths relative to DEST/tree:
   "groups"    every set of two or more byte-identical, non-empty, distinct files (hard
               links are made only to files of unique content, so no group holds one)
   "empty"     every empty file
@@ -51,7 +47,7 @@ class Builder:
         if not data:
             self.empty.append(rel)
             return
-#A 256 - bit digest stands for the bytes : keeping them would need the whole tree in memory.
+        # A 256-bit digest stands for the bytes: keeping them would need the whole tree in memory.
         self.contents.setdefault(hashlib.sha256(data).digest(), []).append(rel)
 
     def link(self, existing, rel):
@@ -70,7 +66,7 @@ class Builder:
 
 
 def small_size(rng):
-#Mostly a few hundred bytes to a few KiB, sometimes up to 64 KiB.
+    # Mostly a few hundred bytes to a few KiB, sometimes up to 64 KiB.
     r = rng.random()
     if r < 0.6:
         return rng.randint(1, 2048)
@@ -92,13 +88,13 @@ def scenario_small(b, scale):
             b.write(f"{folder}/empty{n}", b"")
             n += 1
         elif r < 0.08:
-#A duplicate group spread over several folders.
+            # A duplicate group spread over several folders.
             data = b.new_content(small_size(rng))
             for c in range(rng.randint(2, 6)):
                 b.write(f"{rng.choice(folders)}/dup{n}_{c}", data)
                 n += 1
         elif r < 0.15:
-#Same size, different bytes : the size bucket alone cannot tell them apart.
+            # Same size, different bytes: the size bucket alone cannot tell them apart.
             size = rng.choice((512, 1000, 4096))
             b.write(f"{folder}/same{n}", b.new_content(size))
             n += 1

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QTimerEvent>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,14 @@ constexpr std::string_view kScheme = "http://";
 // An address that already names the secure scheme is opened as it is; putting "http://" in
 // front of it would give an address that no browser can open.
 constexpr std::string_view kSecureScheme = "https://";
+
+// Schemes are case-insensitive: "HTTP://" is the same scheme, not part of a host name.
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
+           });
+}
 
 } // namespace
 
@@ -37,10 +47,10 @@ CSimpleLink::CSimpleLink(const QString& text, QWidget* parent)
 }
 
 std::string CSimpleLink::AddressFor(const std::string& text) {
-    if (text.starts_with(kSecureScheme))
+    if (StartsWithNoCase(text, kSecureScheme))
         return text;
     std::string_view rest = text;
-    if (rest.starts_with(kScheme))
+    if (StartsWithNoCase(rest, kScheme))
         rest.remove_prefix(kScheme.size());
     return std::string(kScheme) + std::string(rest);
 }

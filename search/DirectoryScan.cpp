@@ -12,6 +12,7 @@
 #include "SearchFlags.h"
 #include "StatusTexts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -100,9 +101,7 @@ Level ReadEntries(int fd, std::vector<char>& buffer, std::size_t& used, std::siz
         if (entry->d_type == DT_UNKNOWN) {
             struct stat st;
             if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-                entry->d_type = S_ISDIR(st.st_mode)   ? DT_DIR
-                                : S_ISREG(st.st_mode) ? DT_REG
-                                                      : DT_LNK;
+                entry->d_type = static_cast<unsigned char>(IFTODT(st.st_mode));
         }
         if (entry->d_type == DT_DIR && !IsDotOrDotDot(entry->d_name))
             level.lastDir = offset;
@@ -201,9 +200,9 @@ int CSearchCore::ScanDirectory(std::string path) {
                 // find its own parent when it is left in turn.
                 const bool reopenParent =
                     (level.lastDir != kNone && offset < level.lastDir) || level.reopenParent;
-                if (reopenParent && !level.identityKnown) {
-                    struct stat st;
-                    level.identityKnown = ::fstat(level.fd, &st) == 0;
+                struct stat st;
+                if (reopenParent && !level.identityKnown && ::fstat(level.fd, &st) == 0) {
+                    level.identityKnown = true;
                     level.device = st.st_dev;
                     level.inode = st.st_ino;
                 }

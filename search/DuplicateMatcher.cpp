@@ -2,32 +2,42 @@
 
 #include "SearchCore.h"
 #include "SearchFlags.h"
+#include "TwoThreadSchedule.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <tuple>
 
 // Order of work. The plain pass takes each file i in scan order and walks every later file j;
 // a pair counts only when both size texts are equal, both sampled checksums succeed and agree,
 // and (fast checking off) the byte comparison says identical; j is then a duplicate of i and
-// takes part in nothing more. Only pairs of one size can count, so:
+// takes part in nothing more. Only files of one size can pair, and what happens among them
+// depends on nothing else, so:
 //
 //  1. Before the first turn the candidates (sized, not empty, regular, the first name of each
-//     device and inode) are sorted by size, keeping scan order within a size. A size with one file
-//     can never pair, so its file is left out and never read.
-//  2. Turns go in scan order and report exactly as the plain pass does. At the first turn that
-//     reaches a size, every file of that size is checksummed once, in scan order, and the
-//     files of one checksum are chained from each to the next later one.
-//  3. A turn walks only its own file's chain: every pair the plain pass would test and could
-//     count, in the same order, so records come out in the same order with the same texts.
+//     device and inode) are put in groups by size, each group in scan order. A size with one
+//     file can never pair, so that file is never read.
+//  2. A group is matched as a whole: each file checksummed once, in scan order, the files of
+//     one checksum chained from each to the next later one, then for each file in scan order
+//     that is not yet a duplicate, every later file of its chain tested as the plain pass
+//     tests it. That gives the group's pairs in the plain pass's order. Small files keep their
+//     bytes from the checksum read, so the byte comparison reads nothing again.
+//  3. Groups are matched in the scan order of their first files by this thread and one helper,
+//     ahead of need. The turns go in scan order on this thread and report exactly as the plain
+//     pass does: turn i records the pairs whose original is i, waiting for its group if needed.
 //
-// The results equal the plain pass's as long as files do not change during the run; a file that
-// fails to be read fails in every pair, as it does there, and so does anything but a regular
-// file, which the checksum never reads.
+// The results equal the plain pass's as long as files do not change during the run: a file
+// that fails to be read fails in every pair, as it does there, and so does anything but a
+// regular file, which the checksum never reads.
 
 namespace {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+// Bytes are kept only of files this small, and only while a group's bytes stay within the
+// budget, so keeping them never costs much memory.
+constexpr std::int64_t kKeepFileLimit = 65536;
+constexpr std::int64_t kKeepBudget = 1 << 20;
 
 bool Active() {
     return g_bSearchActive.load(std::memory_order_relaxed) != 0;
@@ -42,17 +52,36 @@ std::string CrcText(std::uint32_t crc) {
 } // namespace
 
 CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const std::vector<FileStatus>& identities)
-    : m_core(core), m_identities(identities), m_sampler(core.m_crcTable),
-      m_entries(core.m_saFileSizes.size()) {}
+    : m_core(core), m_identities(identities),
+      m_entries(core.m_saFileSizes.size(), Entry{kNone, kNone, 0, kNone, State::Waiting}),
+      m_samplers{CFileSampler(core.m_crcTable), CFileSampler(core.m_crcTable)} {}
 
 void CDuplicateMatcher::Run() {
     BuildGroups();
-    const CStringList& sizes = m_core.m_saFileSizes;
-    for (std::uint32_t i = 0; i < sizes.size(); ++i) {
+    CTwoThreadSchedule schedule(m_groups.size(), [this](std::size_t g, int thread) {
+        return MatchGroup(m_groups[g], thread);
+    });
+    const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
         if (!Active())
             return;
         m_core.ReportTurn(i);
-        Turn(i);
+        const std::uint32_t g = m_entries[i].group;
+        if (g == kNone)
+            continue;
+        if (!schedule.Wait(g))
+            return;
+        Group& group = m_groups[g];
+        std::string crcText;
+        for (; group.reported < group.pairs.size() && group.pairs[group.reported].first == i;
+             ++group.reported) {
+            if (!Active())
+                return;
+            const std::uint32_t j = group.pairs[group.reported].second;
+            if (crcText.empty())
+                crcText = CrcText(m_entries[i].crc);
+            m_core.AddDuplicateRecord(i, j, crcText, m_identities[i], m_identities[j]);
+        }
     }
 }
 
@@ -79,17 +108,20 @@ void CDuplicateMatcher::BuildGroups() {
             if (members.size() >= 2) {
                 Group group;
                 group.begin = static_cast<std::uint32_t>(m_order.size());
-                for (std::uint32_t m : members) {
-                    m_entries[m].state = State::Waiting;
-                    m_entries[m].group = static_cast<std::uint32_t>(m_groups.size());
-                    m_order.push_back(m);
-                }
+                m_order.insert(m_order.end(), members.begin(), members.end());
                 group.end = static_cast<std::uint32_t>(m_order.size());
-                m_groups.push_back(group);
+                m_groups.push_back(std::move(group));
             }
         }
         at = end;
     }
+    std::vector<std::uint32_t>().swap(candidates);
+
+    std::sort(m_groups.begin(), m_groups.end(),
+              [&](const Group& a, const Group& b) { return m_order[a.begin] < m_order[b.begin]; });
+    for (std::uint32_t g = 0; g < m_groups.size(); ++g)
+        for (std::uint32_t at = m_groups[g].begin; at < m_groups[g].end; ++at)
+            m_entries[m_order[at]].group = g;
 }
 
 // Names of one device and inode are one file: deleting one of them frees nothing, so only the
@@ -122,10 +154,37 @@ void CDuplicateMatcher::KeepFirstOfEachFile(std::vector<std::uint32_t>& members)
     members.resize(kept);
 }
 
-// Checksums every file of the group and chains equal checksums in scan order. False when the
-// run was stopped on the way.
-bool CDuplicateMatcher::Checksum(Group& group) {
+// Runs on either thread; touches only the group's own entries. False when stopped.
+bool CDuplicateMatcher::MatchGroup(Group& group, int thread) {
+    if (!Checksum(group, thread))
+        return false;
+    for (std::uint32_t at = group.begin; at < group.end; ++at) {
+        const std::uint32_t i = m_order[at];
+        if (m_entries[i].state != State::Ready)
+            continue;
+        for (std::uint32_t j = m_entries[i].next; j != kNone; j = m_entries[j].next) {
+            if (!Active())
+                return false;
+            if (m_entries[j].state == State::Duplicate)
+                continue;
+            if (!m_core.m_bFastCrc && Equal(i, j, thread) != 1)
+                continue;
+            m_entries[j].state = State::Duplicate;
+            group.pairs.emplace_back(i, j);
+        }
+    }
+    m_kept[thread].clear();
+    return true;
+}
+
+// Checksums every file of the group and chains equal checksums in scan order.
+bool CDuplicateMatcher::Checksum(const Group& group, int thread) {
     const CStringList& files = m_core.m_saFiles;
+    const std::int64_t size = m_identities[m_order[group.begin]].size;
+    std::vector<unsigned char>& kept = m_kept[thread];
+    kept.clear();
+    const bool keep = size <= kKeepFileLimit &&
+                      static_cast<std::int64_t>(group.end - group.begin) * size <= kKeepBudget;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, file)
     byCrc.reserve(group.end - group.begin);
     for (std::uint32_t at = group.begin; at < group.end; ++at) {
@@ -133,11 +192,19 @@ bool CDuplicateMatcher::Checksum(Group& group) {
             return false;
         const std::uint32_t f = m_order[at];
         Entry& e = m_entries[f];
-        if (m_sampler.SampledCrc(files[f], m_identities[f].size, e.crc)) {
+        const std::size_t offset = kept.size();
+        if (m_samplers[thread].SampledCrc(files[f], size, e.crc, keep ? &kept : nullptr)) {
             e.state = State::Ready;
+            // Bytes of a file whose length is no longer its size are not kept: the comparison
+            // then reads the file and finds out for itself.
+            const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(size);
+            e.keptAt = whole ? static_cast<std::uint32_t>(offset) : kNone;
+            if (!whole)
+                kept.resize(offset);
             byCrc.emplace_back(e.crc, f);
         } else {
             e.state = State::Failed;
+            kept.resize(offset);
         }
     }
     std::sort(byCrc.begin(), byCrc.end());
@@ -145,32 +212,19 @@ bool CDuplicateMatcher::Checksum(Group& group) {
         const bool sameNext = k + 1 < byCrc.size() && byCrc[k + 1].first == byCrc[k].first;
         m_entries[byCrc[k].second].next = sameNext ? byCrc[k + 1].second : kNone;
     }
-    group.checksummed = true;
     return true;
 }
 
-void CDuplicateMatcher::Turn(std::uint32_t i) {
-    Entry& original = m_entries[i];
-    if (original.state != State::Waiting && original.state != State::Ready)
-        return;
-    Group& group = m_groups[original.group];
-    if (!group.checksummed && !Checksum(group))
-        return;
-    if (original.state != State::Ready)
-        return;
-    const CStringList& files = m_core.m_saFiles;
-    std::string crcText;
-    for (std::uint32_t j = original.next; j != kNone; j = m_entries[j].next) {
-        if (!Active())
-            return;
-        Entry& later = m_entries[j];
-        if (later.state == State::Duplicate)
-            continue;
-        if (!m_core.m_bFastCrc && m_sampler.Compare(files[i], files[j]) != 1)
-            continue;
-        later.state = State::Duplicate;
-        if (crcText.empty())
-            crcText = CrcText(original.crc);
-        m_core.AddDuplicateRecord(i, j, crcText, m_identities[i], m_identities[j]);
-    }
+// The byte comparison: of the kept bytes when both files' are kept (each exactly the group's
+// size), else of the files.
+int CDuplicateMatcher::Equal(std::uint32_t a, std::uint32_t b, int thread) {
+    const Entry& x = m_entries[a];
+    const Entry& y = m_entries[b];
+    if (x.keptAt == kNone || y.keptAt == kNone)
+        return m_samplers[thread].Compare(m_core.m_saFiles[a], m_core.m_saFiles[b]);
+    const std::vector<unsigned char>& kept = m_kept[thread];
+    return std::memcmp(kept.data() + x.keptAt, kept.data() + y.keptAt,
+                       static_cast<std::size_t>(m_identities[a].size)) == 0
+               ? 1
+               : 0;
 }

@@ -4,44 +4,50 @@
 #include "FileStatus.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CSearchCore;
 
 // The matching pass of a run. It gives the records, counters, status texts and progress calls
 // of the plain pass that compares every file with every later file, but visits only the later
-// files of the same size and checksum, and checksums each file at most once.
+// files of the same size and checksum, and reads each file at most once for its checksum.
 class CDuplicateMatcher {
 public:
-    // identities[i] is the stat of file i from the size pass (valid where its size text is
+    // identities[i] is the status of file i from the size pass (valid where its size text is
     // not empty).
     CDuplicateMatcher(CSearchCore& core, const std::vector<FileStatus>& identities);
 
     void Run();
 
 private:
-    enum class State : std::uint8_t { Out, Waiting, Ready, Failed, Duplicate };
+    enum class State : std::uint8_t { Waiting, Ready, Failed, Duplicate };
     struct Entry {
-        State state = State::Out;
-        std::uint32_t crc = 0;
-        std::uint32_t group = 0; // index into m_groups
-        std::uint32_t next = 0;  // next later file of the same size and checksum, or kNone
+        std::uint32_t group;  // index into m_groups, or kNone when the file takes no part
+        std::uint32_t next;   // next later file of the same size and checksum, or kNone
+        std::uint32_t crc;    // valid once the group is done, when the state is Ready
+        std::uint32_t keptAt; // offset of its bytes in the group's kept bytes, or kNone
+        State state;
     };
     struct Group {
         std::uint32_t begin = 0; // range in m_order
         std::uint32_t end = 0;
-        bool checksummed = false;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs; // (original, duplicate)
+        std::size_t reported = 0;                                   // pairs already recorded
     };
 
     void BuildGroups();
     void KeepFirstOfEachFile(std::vector<std::uint32_t>& members) const;
-    bool Checksum(Group& group);
-    void Turn(std::uint32_t i);
+    bool MatchGroup(Group& group, int thread);
+    bool Checksum(const Group& group, int thread);
+    int Equal(std::uint32_t a, std::uint32_t b, int thread);
 
     CSearchCore& m_core;
     const std::vector<FileStatus>& m_identities;
-    CFileSampler m_sampler;
     std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_order; // candidates by size, each size's files in scan order
-    std::vector<Group> m_groups;
+    std::vector<Group> m_groups;        // in the scan order of their first files
+    // One of each per thread: the sampler's buffers and the bytes kept of the group at hand.
+    CFileSampler m_samplers[2];
+    std::vector<unsigned char> m_kept[2];
 };

@@ -38,11 +38,14 @@ ssize_t ReadBlock(int fd, unsigned char* buffer) {
 CFileSampler::CFileSampler(const CCrc32& crc)
     : m_crc(crc), m_bufferA(kBlockSize), m_bufferB(kBlockSize) {}
 
-int CFileSampler::SampledCrc(const std::string& path, std::int64_t size, std::uint32_t& crc) {
+int CFileSampler::SampledCrc(const std::string& path, std::int64_t size, std::uint32_t& crc,
+                             std::vector<unsigned char>* keep) {
     const CFileDescriptor fd = Open(path);
     if (!fd.IsOpen())
         return 0;
     const bool sampled = size > CCrc32::kSampleSize;
+    if (sampled)
+        keep = nullptr;
     std::uint32_t running = 0xFFFFFFFFu;
     for (int block = 0;; ++block) {
         if (!g_bSearchActive.load(std::memory_order_relaxed))
@@ -51,6 +54,8 @@ int CFileSampler::SampledCrc(const std::string& path, std::int64_t size, std::ui
         if (got < 0)
             return 0;
         running = m_crc.Fold(running, m_bufferA.data(), static_cast<std::size_t>(got));
+        if (keep)
+            keep->insert(keep->end(), m_bufferA.data(), m_bufferA.data() + got);
         if (static_cast<std::size_t>(got) < kBlockSize)
             break;
         if (!sampled)

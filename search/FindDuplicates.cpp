@@ -4,11 +4,16 @@
 #include "RecordTexts.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
+#include "TwoThreadSchedule.h"
+
+#include <algorithm>
 
 #include <set>
 #include <utility>
 
 namespace {
+
+constexpr std::size_t kStatusChunk = 256;
 
 bool Active() {
     return g_bSearchActive.load(std::memory_order_relaxed) != 0;
@@ -21,18 +26,29 @@ void CSearchCore::FindDuplicates() {
     m_reporter.SetStatusText(StatusReadingSizes());
     m_reporter.SetRange64(m_nFilesFound);
 
-    std::vector<FileStatus> identities;
-    identities.reserve(count);
+    // The status queries run ahead on a helper thread, a chunk at a time; the texts, counts
+    // and records still come here, file by file in scan order.
+    std::vector<FileStatus> identities(count);
+    std::vector<char> sized(count);
+    CTwoThreadSchedule statuses(
+        (count + kStatusChunk - 1) / kStatusChunk, [&](std::size_t chunk, int) {
+            if (!Active())
+                return false;
+            const std::size_t end = std::min(count, (chunk + 1) * kStatusChunk);
+            for (std::size_t i = chunk * kStatusChunk; i < end; ++i)
+                sized[i] = static_cast<char>(m_crcTable.GetFileStatus(m_saFiles[i], identities[i]));
+            return true;
+        });
     m_saFileSizes.reserve(count);
     // Later names of an empty file already listed are the same file, not another empty file.
     std::set<std::pair<std::uint64_t, std::uint64_t>> emptyListed;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!Active())
+        if (!Active() || !statuses.Wait(i / kStatusChunk))
             break;
         m_reporter.SetStatusText(
             StatusReadingSizeOf(static_cast<std::uint32_t>(i + 1), m_nFilesFound));
-        FileStatus identity;
-        if (m_crcTable.GetFileStatus(m_saFiles[i], identity)) {
+        const FileStatus& identity = identities[i];
+        if (sized[i]) {
             m_saFileSizes.push_back(std::to_string(identity.size));
             if (m_bIncludeEmptyFiles && identity.size == 0 &&
                 emptyListed.emplace(identity.device, identity.inode).second)
@@ -41,7 +57,6 @@ void CSearchCore::FindDuplicates() {
             m_saFileSizes.emplace_back();
             ++m_nUnaccessible;
         }
-        identities.push_back(identity);
         m_reporter.SetPos64(static_cast<std::int64_t>(i + 1));
     }
 

@@ -2,7 +2,6 @@
 
 #include "Crc32.h"
 #include "FileStatus.h"
-#include "RecordIdentity.h"
 #include "SearchReporter.h"
 
 #include <cstdint>
@@ -36,9 +35,15 @@ public:
     CStringList m_saDupSizes;
     CStringList m_saDupOriginals;
 
-    // Entry k belongs to result record k, beside the four result lists: the duplicate and its
-    // original as stat'ed when they were matched, for the re-check before a deletion. Filled
-    // and emptied with the result lists, never blanked.
+    // Entry k: the two files of record k as matching saw them (one status query each, in the
+    // size pass, before any byte was read), beside the four result lists, so that a deletion
+    // can refuse a file changed since. An empty file's record has no original file. Filled and
+    // emptied with the result lists, never blanked.
+    struct CRecordIdentity {
+        FileStatus duplicate;
+        FileStatus original;
+        bool hasOriginal = false;
+    };
     std::vector<CRecordIdentity> m_dupIdentities;
 
     CCrc32 m_crcTable;

@@ -71,6 +71,7 @@ void CSearchDlg::OnInitDialog() {
     m_core.m_bFastCrc = 0;
     m_core.m_bIncludeEmptyFiles = 0;
 
+    m_progress->AddStaticEdge();
     m_progress->SetRange32(0, 100);
     m_progress->SetPos(0);
     m_progress->SetWindowText(std::string(res::kReadyText));
@@ -81,6 +82,7 @@ void CSearchDlg::OnInitDialog() {
         m_pathModel.setHeaderData(c, Qt::Horizontal,
                                   ControlText::FromTemplate(res::kPathColumns[size_t(c)].header));
     m_listPaths->setModel(&m_pathModel);
+    m_listPaths->setAccessibleName(ControlText::FromTemplate(res::kPathColumns[0].header));
     for (int c = 0; c < int(res::kPathColumns.size()); ++c)
         m_listPaths->setColumnWidth(c, res::kPathColumns[size_t(c)].width);
     m_listPaths->setContextMenuPolicy(Qt::CustomContextMenu);

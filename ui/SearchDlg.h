@@ -51,6 +51,10 @@ public:
 
     QMenu* WindowMenu() const { return m_windowMenu; }
 
+    // Every way of ending the dialog comes here; refused while a worker runs, since the worker
+    // works on this dialog's state.
+    void done(int result) override;
+
     // Start/Stop (button 1000), and the result list with its commands (SearchDlgResults.cpp).
     void OnStartSearch();
     void OnResultsRightClick();
@@ -81,11 +85,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Enter where no button takes it ends the program, but only while no worker runs.
     void OnOK() override;
-
-public:
-    // Every way of ending the dialog comes here; refused while a worker runs, since the worker
-    // works on this dialog's state.
-    void done(int result) override;
 
 private:
     void OnInitDialog();

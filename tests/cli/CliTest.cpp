@@ -38,7 +38,7 @@ bool CatchesInterrupt(pid_t pid) {
 
 // Runs corvena-cli with its output in files of the tree; with interrupt set, sends SIGINT once
 // the program catches it and has had a moment to get into the search.
-Outcome Run(const TempTree& tree, const std::vector<std::string>& args, bool interrupt = false) {
+Outcome RunCli(const TempTree& tree, const std::vector<std::string>& args, bool interrupt = false) {
     const std::string out = tree.Path(".out"), err = tree.Path(".err");
     const pid_t pid = fork();
     if (pid == 0) {
@@ -93,7 +93,7 @@ TEST_P(CliErrors, GoToStandardErrorWithStatusTwoAndNothingSearched) {
     std::vector<std::string> args;
     for (const std::string& a : GetParam().args)
         args.push_back(a.rfind("@", 0) == 0 ? tree.Root() + a.substr(1) : a);
-    const Outcome o = Run(tree, args);
+    const Outcome o = RunCli(tree, args);
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find(GetParam().message), std::string::npos) << o.err;
@@ -117,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Cli, HelpAndVersion) {
     TempTree tree;
-    const Outcome version = Run(tree, {"--version"});
+    const Outcome version = RunCli(tree, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "corvena-cli 2.0.0.0\n");
-    const Outcome help = Run(tree, {"--help"});
+    const Outcome help = RunCli(tree, {"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"--fast", "--include-empty", "--format=", "\\udcHH", "\\xHH", "130"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
@@ -138,7 +138,7 @@ protected:
 };
 
 TEST_F(CliFormats, TsvCarriesEveryByteEscaped) {
-    const Outcome o = Run(m_tree, {"--format=tsv", "--include-empty", m_tree.Path("t")});
+    const Outcome o = RunCli(m_tree, {"--format=tsv", "--include-empty", m_tree.Path("t")});
     ASSERT_EQ(o.status, 0) << o.err;
     const std::string root = m_tree.Path("t");
     // Which of the two equal files comes first is the file system's order; both are allowed.
@@ -152,7 +152,7 @@ TEST_F(CliFormats, TsvCarriesEveryByteEscaped) {
 }
 
 TEST_F(CliFormats, JsonCarriesEveryByteEscaped) {
-    const Outcome o = Run(m_tree, {"--format=json", m_tree.Path("t")});
+    const Outcome o = RunCli(m_tree, {"--format=json", m_tree.Path("t")});
     ASSERT_EQ(o.status, 0) << o.err;
     const std::string a = "\"" + m_tree.Path("t") + "/a\\tb\"";
     const std::string n = "\"" + m_tree.Path("t") + "/sub/n\\nl\\\\\\udcff\"";
@@ -164,14 +164,14 @@ TEST_F(CliFormats, JsonCarriesEveryByteEscaped) {
 }
 
 TEST_F(CliFormats, TextIsOneLinePerRecordAndJsonOfNothingIsAnEmptyList) {
-    const Outcome text = Run(m_tree, {"--include-empty", m_tree.Path("t")});
+    const Outcome text = RunCli(m_tree, {"--include-empty", m_tree.Path("t")});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
               "00000000  0  No Original (Empty File)  =>  " + m_tree.Path("t") + "/empty");
     EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 2);
 
     m_tree.Write("u/only", "x");
-    const Outcome json = Run(m_tree, {"--format=json", m_tree.Path("u")});
+    const Outcome json = RunCli(m_tree, {"--format=json", m_tree.Path("u")});
     EXPECT_EQ(json.out, "[]\n");
     EXPECT_EQ(LastLine(json.err), "Duplicate Files: 0, Wasted Space: 0.00 bytes, "
                                   "Unaccessable: 0, Total Files: 1, Total Directories: 0");
@@ -186,7 +186,7 @@ TEST(Cli, CtrlCStopsTheSearchAndPrintsTheSummarySoFar) {
         ASSERT_EQ(::truncate(path.c_str(), 8ll << 30), 0);
     }
     const auto started = std::chrono::steady_clock::now();
-    const Outcome o = Run(tree, {tree.Path("big")}, true);
+    const Outcome o = RunCli(tree, {tree.Path("big")}, true);
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(o.status, 130);
     EXPECT_EQ(o.out, "");

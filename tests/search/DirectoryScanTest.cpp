@@ -328,6 +328,32 @@ TEST_F(DirectoryScanTest, UnopenableSubfolderIsStillCounted) {
     EXPECT_LE(core.m_saFiles.size(), 1u);
 }
 
+// A folder moved away while the scan is inside it: its ".." is no longer the folder the scan
+// came from, so the way back goes by path, and the rest of the parent is still walked.
+TEST_F(DirectoryScanTest, FolderMovedDuringItsScanStillLeadsBackToItsParent) {
+    const std::string t = m_dir.MakeDir("T");
+    for (int i = 0; i < 10; ++i)
+        m_dir.WriteFile("T/A/B" + std::to_string(i) + "/marker", "x");
+    const int before = OpenDescriptors();
+    HookReporter reporter;
+    CSearchCore core(reporter);
+    bool moved = false;
+    reporter.m_onText = [&](int) {
+        const std::string suffix = "/marker";
+        if (moved || core.m_saFiles.empty() || !core.m_saFiles.back().ends_with(suffix))
+            return;
+        // The first subfolder entered is never A's last, so A is needed after it.
+        const std::string& marker = core.m_saFiles.back();
+        const std::string folder = marker.substr(0, marker.size() - suffix.size());
+        moved = ::rename(folder.c_str(), (t + "/away").c_str()) == 0;
+    };
+    EXPECT_EQ(core.ScanDirectory(t), 1);
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(core.m_nDirsFound, 11);
+    EXPECT_EQ(core.m_nFilesFound, 10);
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
 // Deeper than the open-file limit, and deeper than PATH_MAX in bytes: every file is found and
 // at most a few descriptors are open at any time.
 TEST_F(DirectoryScanTest, TreeDeeperThanTheDescriptorLimitIsFoundWhole) {

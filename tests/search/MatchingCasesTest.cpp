@@ -223,10 +223,10 @@ TEST_F(MatchFixture, IdentitiesDescribeBothFilesOfEachRecord) {
         EXPECT_EQ(seen.size, st.st_size) << path;
         EXPECT_EQ(seen.mtimeNs, st.st_mtim.tv_sec * 1000000000ll + st.st_mtim.tv_nsec) << path;
     };
-    const CRecordIdentity& empty = m_core.m_dupIdentities[0];
+    const CSearchCore::CRecordIdentity& empty = m_core.m_dupIdentities[0];
     EXPECT_FALSE(empty.hasOriginal);
     expectStatOf(empty.duplicate, e);
-    const CRecordIdentity& pair = m_core.m_dupIdentities[1];
+    const CSearchCore::CRecordIdentity& pair = m_core.m_dupIdentities[1];
     EXPECT_TRUE(pair.hasOriginal);
     expectStatOf(pair.duplicate, b);
     expectStatOf(pair.original, a);

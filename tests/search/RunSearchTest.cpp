@@ -18,7 +18,7 @@ TEST_F(MatchFixture, RunStartsFromNothingBeforeItScans) {
     m_core.m_saFileSizes = {"1"};
     m_core.m_saDupFiles = m_core.m_saDupCrcs = m_core.m_saDupSizes =
         m_core.m_saDupOriginals = {"x"};
-    m_core.m_dupIdentities = {CRecordIdentity{}};
+    m_core.m_dupIdentities = {CSearchCore::CRecordIdentity{}};
     m_core.m_nFilesFound = m_core.m_nDirsFound = m_core.m_nDuplicates = 5;
     m_core.m_nEmptyFiles = m_core.m_nUnaccessible = m_core.m_nWastedBytes = 5;
     m_core.RunSearch();

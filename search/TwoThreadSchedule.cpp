@@ -1,0 +1,65 @@
+#include "TwoThreadSchedule.h"
+
+CTwoThreadSchedule::CTwoThreadSchedule(std::size_t count, Work work)
+    : m_count(count), m_work(std::move(work)), m_state(new std::atomic<std::uint8_t>[count]) {
+    for (std::size_t k = 0; k < count; ++k)
+        m_state[k].store(kPending, std::memory_order_relaxed);
+    // Without a helper everything is done on the caller's thread, as before.
+    try {
+        m_helper = std::thread(&CTwoThreadSchedule::Helper, this);
+    } catch (const std::system_error&) {
+    }
+}
+
+CTwoThreadSchedule::~CTwoThreadSchedule() {
+    m_quit.store(true);
+    if (m_helper.joinable())
+        m_helper.join();
+}
+
+bool CTwoThreadSchedule::Wait(std::size_t item) {
+    for (;;) {
+        const std::uint8_t state = m_state[item].load(std::memory_order_acquire);
+        if (state == kDone)
+            return true;
+        if (state == kStopped)
+            return false;
+        if (state == kFailed) {
+            // The helper could not do it (say, memory ran short there): do it here, where a
+            // failure ends the run as any other would.
+            m_state[item].store(kPending, std::memory_order_relaxed);
+            const bool finished = m_work(item, 0);
+            m_state[item].store(finished ? kDone : kStopped, std::memory_order_release);
+            return finished;
+        }
+        const std::size_t next = m_next.fetch_add(1);
+        if (next < m_count)
+            Run(next, 0);
+        else
+            m_state[item].wait(kPending, std::memory_order_acquire);
+    }
+}
+
+void CTwoThreadSchedule::Helper() {
+    while (!m_quit.load()) {
+        const std::size_t next = m_next.fetch_add(1);
+        if (next >= m_count)
+            return;
+        Run(next, 1);
+    }
+}
+
+void CTwoThreadSchedule::Run(std::size_t item, int thread) {
+    std::uint8_t state;
+    if (thread == 0) {
+        state = m_work(item, 0) ? kDone : kStopped;
+    } else {
+        try {
+            state = m_work(item, 1) ? kDone : kStopped;
+        } catch (...) {
+            state = kFailed;
+        }
+    }
+    m_state[item].store(state, std::memory_order_release);
+    m_state[item].notify_all();
+}
