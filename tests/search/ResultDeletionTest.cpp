@@ -62,7 +62,7 @@ protected:
         const std::string o =
             fs::exists(m_dir + "/" + original) ? m_dir + "/" + original : Write(original, content);
         const std::string d = Write(duplicate, content);
-        CRecordIdentity id;
+        CSearchCore::CRecordIdentity id;
         EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(d, id.duplicate));
         EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(o, id.original));
         id.hasOriginal = true;
@@ -71,13 +71,13 @@ protected:
 
     int AddEmpty(const std::string& name) {
         const std::string path = Write(name, "");
-        CRecordIdentity id;
+        CSearchCore::CRecordIdentity id;
         EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(path, id.duplicate));
         return Push(path, "0", "0", kNoOriginal, id);
     }
 
     int Push(const std::string& dup, const std::string& crc, const std::string& size,
-             const std::string& original, const CRecordIdentity& id) {
+             const std::string& original, const CSearchCore::CRecordIdentity& id) {
         m_core.m_saDupFiles.push_back(dup);
         m_core.m_saDupCrcs.push_back(crc);
         m_core.m_saDupSizes.push_back(size);
