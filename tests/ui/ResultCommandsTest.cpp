@@ -6,6 +6,7 @@
 #include "Shell.h"
 #include "StatusTexts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -361,6 +362,32 @@ TEST_F(ResultCommands, DoubleClickShowsTheMarkedRow) {
     const CSearchCore& core = Dlg().m_core;
     EXPECT_EQ(fields, (std::vector<std::string>{core.m_saDupOriginals[k], core.m_saDupFiles[k],
                                                 core.m_saDupCrcs[k], core.m_saDupSizes[k]}));
+}
+
+TEST_F(ResultCommands, DoubleClickWithoutASelectionMarkOpensNothing) {
+    SearchPairs(1);
+    Dlg().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg()));
+    ASSERT_FALSE(Dlg().m_listResults->selectionModel()->currentIndex().isValid());
+    QWidget* viewport = Dlg().m_listResults->viewport();
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(20, viewport->height() - 5));
+    QTest::qWait(100);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ResultCommands, RowsAreReadableThroughAccessibility) {
+    SearchPairs(2);
+    Dlg().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg()));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Dlg().m_listResults);
+    ASSERT_NE(list, nullptr);
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->columnCount(), 4);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(table->cellAt(r, c)->text(QAccessible::Name).toStdString(), Column(c)[r]);
 }
 
 } // namespace
