@@ -7,7 +7,7 @@ Usage: compare_peers.py --cli PATH [--trees DIR] [--runs N] [--scenarios a,b] [-
 Every tool runs in its byte-confirming mode where it has one (rdfind has none: it confirms with
 a SHA-1 checksum). The runs are on a warm cache: each tool runs once untimed first (that run's
 groups are the ones checked), then the tools take turns, N timed runs each. Wall time is the
-median; peak memory is the largest resident set of any run (from wait4). The stat floor is the
+median; peak memory is the largest resident set of any run (from GNU time). The stat floor is the
 time `find -printf %s` takes to read the size of every file of the tree.
 
 The groups of each tool are compared with the truth as sets of files (device and inode), so
@@ -117,13 +117,16 @@ def tools(cli):
 
 
 def run_once(argv, out, to_stdout, cwd):
-    """Wall seconds and peak resident KiB of one run."""
+    """Wall seconds and peak resident KiB of one run. The peak comes from GNU time: a child
+    forked from this interpreter would count the interpreter's own pages in its peak."""
+    peak_file = os.path.join(cwd, "peak")
     with open(out if to_stdout else os.devnull, "wb") as sink:
         start = time.perf_counter()
-        proc = subprocess.Popen(argv, stdout=sink, stderr=subprocess.DEVNULL, cwd=cwd)
-        _, _status, usage = os.wait4(proc.pid, 0)
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file] + argv, stdout=sink,
+                       stderr=subprocess.DEVNULL, cwd=cwd, check=False)
         wall = time.perf_counter() - start
-    return wall, usage.ru_maxrss
+    with open(peak_file) as f:
+        return wall, int(f.read().split()[-1])
 
 
 def identity(path):

@@ -25,7 +25,7 @@ CSearchWorker::StartResult CSearchWorker::Start() {
     g_bSearchActive.store(1);
     m_running.store(true);
     try {
-        m_thread = std::thread(&CSearchWorker::Body, this);
+        m_thread = std::thread(&CSearchWorker::SearchWorker, this);
     } catch (const std::system_error&) {
         m_running.store(false);
         m_core.EndSearch();
@@ -43,7 +43,7 @@ void CSearchWorker::Join() {
         m_thread.join();
 }
 
-void CSearchWorker::Body() {
+void CSearchWorker::SearchWorker() {
     // Nothing may escape the thread: a failure (say, memory running out) ends the run early,
     // and the controls still come back.
     try {

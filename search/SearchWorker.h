@@ -32,7 +32,8 @@ public:
     bool IsRunning() const { return m_running.load(); }
 
 private:
-    void Body();
+    // The thread procedure: RunSearch, then EndSearch.
+    void SearchWorker();
 
     CSearchCore& m_core;
     std::thread m_thread;
