@@ -1,8 +1,8 @@
 #include "InfoDlg.h"
 
 #include "AppIcon.h"
+#include "OpenListedFile.h"
 #include "ResourceIds.h"
-#include "Shell.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -21,9 +21,9 @@ std::array<CInfoDlg::Placement, CInfoDlg::kStretchingCount> CInfoDlg::s_layout{}
 
 CInfoDlg::CInfoDlg(QWidget* parent) : CTemplateDialog(res::kInfoTemplate, parent) {
     connect(DlgItem<QPushButton>(res::IDC_INFO_OPEN_ORIGINAL), &QPushButton::clicked, this,
-            [this] { platform::Shell::OpenFile(m_strOriginal); });
+            [this] { OpenListedFile(m_strOriginal); });
     connect(DlgItem<QPushButton>(res::IDC_INFO_OPEN_DUPLICATE), &QPushButton::clicked, this,
-            [this] { platform::Shell::OpenFile(m_strDuplicate); });
+            [this] { OpenListedFile(m_strDuplicate); });
 }
 
 int CInfoDlg::DoModal() {

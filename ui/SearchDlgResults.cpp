@@ -6,12 +6,12 @@
 #include "CLabelProgressCtrl.h"
 #include "InfoDlg.h"
 #include "MessageBox.h"
+#include "OpenListedFile.h"
 #include "PopupMenu.h"
 #include "ResourceIds.h"
 #include "ResultStrings.h"
 #include "SearchFlags.h"
 #include "SelectedRows.h"
-#include "Shell.h"
 #include "StatusTexts.h"
 
 #include <QCheckBox>
@@ -195,7 +195,7 @@ void CSearchDlg::OpenSelected(bool originals) {
     std::vector<int> rows, records;
     SelectedRows(rows, records);
     for (int k : records)
-        platform::Shell::OpenFile(originals ? m_core.m_saDupOriginals[k] : m_core.m_saDupFiles[k]);
+        OpenListedFile(originals ? m_core.m_saDupOriginals[k] : m_core.m_saDupFiles[k]);
 }
 
 void CSearchDlg::OnOpenSelectedDuplicates() {

@@ -109,7 +109,6 @@ TEST(InfoDlg, OpenButtonsHandTheirPathToTheShellAndStayOpen) {
         d.DlgItem<QPushButton>(IDC_INFO_OPEN_DUPLICATE)->click();
         EXPECT_TRUE(d.isVisible());
     });
-    EXPECT_EQ(shell.m_opened,
-              (std::vector<QUrl>{platform::Shell::FileUrl("No Original (Empty File)"),
-                                 platform::Shell::FileUrl("/data/empty")}));
+    // The empty file's placeholder original opens nothing.
+    EXPECT_EQ(shell.m_opened, (std::vector<QUrl>{platform::Shell::FileUrl("/data/empty")}));
 }

@@ -295,13 +295,12 @@ TEST_F(ResultCommands, OpenCommandsGoToTheShellOncePerRow) {
     ASSERT_EQ(shell.m_opened.size(), 3u);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(shell.m_opened[r], platform::Shell::FileUrl(dups[r]));
-    // The empty file's row has no original; its placeholder text goes to the shell as it is.
+    // The empty file's row has no original: its placeholder text names no file and never
+    // reaches the shell.
     shell.m_opened.clear();
-    shell.m_result = false;
     Select({RowOf(empty)});
     Command(ID_RESULTS_OPEN_SELECTED_ORIGINALS);
-    EXPECT_EQ(shell.m_opened,
-              std::vector<QUrl>{platform::Shell::FileUrl("No Original (Empty File)")});
+    EXPECT_TRUE(shell.m_opened.empty());
     EXPECT_EQ(m_boxes.size(), 3u);
 }
 
