@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 sanitize=${SANITIZE:-}
 build_dir=${BUILD_DIR:-build${sanitize:+-$sanitize}}
-build_type=RelWithDebInfo
+build_type=Release
 [[ -n "$sanitize" ]] && build_type=Debug
 
 cmake -S . -B "$build_dir" -G Ninja -Wno-dev \
