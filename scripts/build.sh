@@ -13,6 +13,7 @@ build_type=Release
 
 cmake -S . -B "$build_dir" -G Ninja -Wno-dev \
     -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DTWINLOOK_SANITIZE="$sanitize" \
     -DTWINLOOK_BUILD_TESTS="${TESTS:-ON}" \
     "$@" >/dev/null
