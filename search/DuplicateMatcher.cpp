@@ -2,7 +2,6 @@
 
 #include "SearchCore.h"
 #include "SearchFlags.h"
-#include "TwoThreadSchedule.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,8 +23,9 @@
 //     tests it. That gives the group's pairs in the plain pass's order. Small files keep their
 //     bytes from the checksum read, so the byte comparison reads nothing again.
 //  3. Groups are matched in the scan order of their first files by this thread and one helper,
-//     ahead of need. The turns go in scan order on this thread and report exactly as the plain
-//     pass does: turn i records the pairs whose original is i, waiting for its group if needed.
+//     ahead of need; a large group's checksums are shared out between the two in parts. The turns
+//     go in scan order on this thread and report exactly as the plain pass does: turn i records the
+//     pairs whose original is i, waiting for its group if needed.
 //
 // The results equal the plain pass's as long as files do not change during the run: a file
 // that fails to be read fails in every pair, as it does there, and so does anything but a
@@ -38,6 +38,8 @@ constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 // budget, so keeping them never costs much memory.
 constexpr std::int64_t kKeepFileLimit = 65536;
 constexpr std::int64_t kKeepBudget = 1 << 20;
+// A group with more files than this is checksummed in parts of this many, on both threads.
+constexpr std::uint32_t kPartSize = 256;
 
 bool Active() {
     return g_bSearchActive.load(std::memory_order_relaxed) != 0;
@@ -58,9 +60,10 @@ CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const std::vector<FileSt
 
 void CDuplicateMatcher::Run() {
     BuildGroups();
-    CTwoThreadSchedule schedule(m_groups.size(), [this](std::size_t g, int thread) {
-        return MatchGroup(m_groups[g], thread);
-    });
+    BuildItems();
+    CTwoThreadSchedule schedule(
+        m_items.size(), [this](std::size_t item, int thread) { return DoItem(item, thread); });
+    m_schedule = &schedule;
     const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!Active())
@@ -69,9 +72,9 @@ void CDuplicateMatcher::Run() {
         const std::uint32_t g = m_entries[i].group;
         if (g == kNone)
             continue;
-        if (!schedule.Wait(g))
-            return;
         Group& group = m_groups[g];
+        if (!schedule.Wait(group.matchItem))
+            return;
         std::string crcText;
         for (; group.reported < group.pairs.size() && group.pairs[group.reported].first == i;
              ++group.reported) {
@@ -154,10 +157,88 @@ void CDuplicateMatcher::KeepFirstOfEachFile(std::vector<std::uint32_t>& members)
     members.resize(kept);
 }
 
-// Runs on either thread; touches only the group's own entries. False when stopped.
-bool CDuplicateMatcher::MatchGroup(Group& group, int thread) {
-    if (!Checksum(group, thread))
-        return false;
+void CDuplicateMatcher::BuildItems() {
+    for (std::uint32_t g = 0; g < m_groups.size(); ++g) {
+        Group& group = m_groups[g];
+        group.firstItem = static_cast<std::uint32_t>(m_items.size());
+        if (group.end - group.begin <= kPartSize) {
+            m_items.push_back({g, group.begin, group.end, true});
+        } else {
+            for (std::uint32_t at = group.begin; at < group.end; at += kPartSize)
+                m_items.push_back({g, at, std::min(at + kPartSize, group.end), false});
+            m_items.push_back({g, group.end, group.end, true});
+        }
+        group.matchItem = static_cast<std::uint32_t>(m_items.size() - 1);
+    }
+}
+
+// Runs on either thread; touches only the entries of the item's own group. False when stopped.
+bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
+    const Item& item = m_items[index];
+    Group& group = m_groups[item.group];
+    if (!item.match)
+        return Checksum(item.begin, item.end, false, thread);
+    if (item.begin < item.end) {
+        const std::int64_t size = m_identities[m_order[group.begin]].size;
+        const bool keep = size <= kKeepFileLimit &&
+                          static_cast<std::int64_t>(item.end - item.begin) * size <= kKeepBudget;
+        if (!Checksum(item.begin, item.end, keep, thread))
+            return false;
+    } else {
+        for (std::uint32_t part = group.firstItem; part < group.matchItem; ++part)
+            if (!m_schedule->Await(part, thread))
+                return false;
+    }
+    Chain(group);
+    const bool finished = Match(group, thread);
+    m_kept[thread].clear();
+    return finished;
+}
+
+// Checksums the files m_order[begin, end) of one group, keeping their bytes when asked.
+bool CDuplicateMatcher::Checksum(std::uint32_t begin, std::uint32_t end, bool keep, int thread) {
+    const CStringList& files = m_core.m_saFiles;
+    const std::int64_t size = m_identities[m_order[begin]].size;
+    std::vector<unsigned char>& kept = m_kept[thread];
+    kept.clear();
+    for (std::uint32_t at = begin; at < end; ++at) {
+        if (!Active())
+            return false;
+        const std::uint32_t f = m_order[at];
+        Entry& e = m_entries[f];
+        const std::size_t offset = kept.size();
+        if (m_samplers[thread].SampledCrc(files[f], size, e.crc, keep ? &kept : nullptr)) {
+            e.state = State::Ready;
+            // Bytes of a file whose length is no longer its size are not kept: the comparison
+            // then reads the file and finds out for itself.
+            const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(size);
+            e.keptAt = whole ? static_cast<std::uint32_t>(offset) : kNone;
+            if (!whole)
+                kept.resize(offset);
+        } else {
+            e.state = State::Failed;
+            kept.resize(offset);
+        }
+    }
+    return true;
+}
+
+// Chains the files of one checksum, each to the next later one.
+void CDuplicateMatcher::Chain(const Group& group) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, file)
+    byCrc.reserve(group.end - group.begin);
+    for (std::uint32_t at = group.begin; at < group.end; ++at)
+        if (m_entries[m_order[at]].state == State::Ready)
+            byCrc.emplace_back(m_entries[m_order[at]].crc, m_order[at]);
+    std::sort(byCrc.begin(), byCrc.end());
+    for (std::size_t k = 0; k < byCrc.size(); ++k) {
+        const bool sameNext = k + 1 < byCrc.size() && byCrc[k + 1].first == byCrc[k].first;
+        m_entries[byCrc[k].second].next = sameNext ? byCrc[k + 1].second : kNone;
+    }
+}
+
+// The group's pairs, as the plain pass finds them among its files.
+bool CDuplicateMatcher::Match(Group& group, int thread) {
     for (std::uint32_t at = group.begin; at < group.end; ++at) {
         const std::uint32_t i = m_order[at];
         if (m_entries[i].state != State::Ready)
@@ -172,45 +253,6 @@ bool CDuplicateMatcher::MatchGroup(Group& group, int thread) {
             m_entries[j].state = State::Duplicate;
             group.pairs.emplace_back(i, j);
         }
-    }
-    m_kept[thread].clear();
-    return true;
-}
-
-// Checksums every file of the group and chains equal checksums in scan order.
-bool CDuplicateMatcher::Checksum(const Group& group, int thread) {
-    const CStringList& files = m_core.m_saFiles;
-    const std::int64_t size = m_identities[m_order[group.begin]].size;
-    std::vector<unsigned char>& kept = m_kept[thread];
-    kept.clear();
-    const bool keep = size <= kKeepFileLimit &&
-                      static_cast<std::int64_t>(group.end - group.begin) * size <= kKeepBudget;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, file)
-    byCrc.reserve(group.end - group.begin);
-    for (std::uint32_t at = group.begin; at < group.end; ++at) {
-        if (!Active())
-            return false;
-        const std::uint32_t f = m_order[at];
-        Entry& e = m_entries[f];
-        const std::size_t offset = kept.size();
-        if (m_samplers[thread].SampledCrc(files[f], size, e.crc, keep ? &kept : nullptr)) {
-            e.state = State::Ready;
-            // Bytes of a file whose length is no longer its size are not kept: the comparison
-            // then reads the file and finds out for itself.
-            const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(size);
-            e.keptAt = whole ? static_cast<std::uint32_t>(offset) : kNone;
-            if (!whole)
-                kept.resize(offset);
-            byCrc.emplace_back(e.crc, f);
-        } else {
-            e.state = State::Failed;
-            kept.resize(offset);
-        }
-    }
-    std::sort(byCrc.begin(), byCrc.end());
-    for (std::size_t k = 0; k < byCrc.size(); ++k) {
-        const bool sameNext = k + 1 < byCrc.size() && byCrc[k + 1].first == byCrc[k].first;
-        m_entries[byCrc[k].second].next = sameNext ? byCrc[k + 1].second : kNone;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "FileSampler.h"
 #include "FileStatus.h"
+#include "TwoThreadSchedule.h"
 
 #include <cstdint>
 #include <utility>
@@ -32,14 +33,27 @@ private:
     struct Group {
         std::uint32_t begin = 0; // range in m_order
         std::uint32_t end = 0;
+        std::uint32_t firstItem = 0; // its items in m_items; the last one matches
+        std::uint32_t matchItem = 0;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs; // (original, duplicate)
         std::size_t reported = 0;                                   // pairs already recorded
     };
+    // One piece of work for either thread: checksumming a part of a large group, or matching
+    // a group (checksumming it first when it is small).
+    struct Item {
+        std::uint32_t group;
+        std::uint32_t begin; // range in m_order to checksum; empty for a large group's match
+        std::uint32_t end;
+        bool match;
+    };
 
     void BuildGroups();
+    void BuildItems();
     void KeepFirstOfEachFile(std::vector<std::uint32_t>& members) const;
-    bool MatchGroup(Group& group, int thread);
-    bool Checksum(const Group& group, int thread);
+    bool DoItem(std::size_t item, int thread);
+    bool Checksum(std::uint32_t begin, std::uint32_t end, bool keep, int thread);
+    void Chain(const Group& group);
+    bool Match(Group& group, int thread);
     int Equal(std::uint32_t a, std::uint32_t b, int thread);
 
     CSearchCore& m_core;
@@ -47,6 +61,8 @@ private:
     std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_order; // candidates by size, each size's files in scan order
     std::vector<Group> m_groups;        // in the scan order of their first files
+    std::vector<Item> m_items;          // group by group, in that order
+    CTwoThreadSchedule* m_schedule = nullptr;
     // One of each per thread: the sampler's buffers and the bytes kept of the group at hand.
     CFileSampler m_samplers[2];
     std::vector<unsigned char> m_kept[2];

@@ -24,20 +24,45 @@ bool CTwoThreadSchedule::Wait(std::size_t item) {
             return true;
         if (state == kStopped)
             return false;
-        if (state == kFailed) {
-            // The helper could not do it (say, memory ran short there): do it here, where a
-            // failure ends the run as any other would.
-            m_state[item].store(kPending, std::memory_order_relaxed);
-            const bool finished = m_work(item, 0);
-            m_state[item].store(finished ? kDone : kStopped, std::memory_order_release);
-            return finished;
-        }
+        // The helper could not do it (say, memory ran short there): do it here, where a
+        // failure ends the run as any other would.
+        if (state == kFailed)
+            return Redo(item, 0);
         const std::size_t next = m_next.fetch_add(1);
         if (next < m_count)
             Run(next, 0);
         else
             m_state[item].wait(kPending, std::memory_order_acquire);
     }
+}
+
+bool CTwoThreadSchedule::Await(std::size_t item, int thread) {
+    for (;;) {
+        const std::uint8_t state = m_state[item].load(std::memory_order_acquire);
+        if (state == kDone)
+            return true;
+        if (state == kStopped)
+            return false;
+        if (state == kFailed)
+            return Redo(item, thread);
+        m_state[item].wait(kPending, std::memory_order_acquire);
+    }
+}
+
+bool CTwoThreadSchedule::Redo(std::size_t item, int thread) {
+    m_state[item].store(kPending, std::memory_order_relaxed);
+    bool finished;
+    try {
+        finished = m_work(item, thread);
+    } catch (...) {
+        // Failed again: leave it failed, not pending, so nobody waits for it forever.
+        m_state[item].store(kFailed, std::memory_order_release);
+        m_state[item].notify_all();
+        throw;
+    }
+    m_state[item].store(finished ? kDone : kStopped, std::memory_order_release);
+    m_state[item].notify_all();
+    return finished;
 }
 
 void CTwoThreadSchedule::Helper() {

@@ -23,14 +23,19 @@ public:
     CTwoThreadSchedule(const CTwoThreadSchedule&) = delete;
     CTwoThreadSchedule& operator=(const CTwoThreadSchedule&) = delete;
 
-    // True once the item is done; false when its work stopped.
+    // True once the item is done; false when its work stopped. Caller's thread only.
     bool Wait(std::size_t item);
+    // For work that needs an earlier item done (already claimed, as items are claimed in
+    // order): waits for it without taking other items, and does it again on this thread if
+    // the other thread failed at it.
+    bool Await(std::size_t item, int thread);
 
 private:
     enum : std::uint8_t { kPending, kDone, kStopped, kFailed };
 
     void Helper();
     void Run(std::size_t item, int thread);
+    bool Redo(std::size_t item, int thread);
 
     const std::size_t m_count;
     const Work m_work;

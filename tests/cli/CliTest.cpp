@@ -1,4 +1,4 @@
-#include "../search/TempTree.h"
+#include "../search/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,8 @@ bool CatchesInterrupt(pid_t pid) {
 
 // Runs corvena-cli with its output in files of the tree; with interrupt set, sends SIGINT once
 // the program catches it and has had a moment to get into the search.
-Outcome RunCli(const TempTree& tree, const std::vector<std::string>& args, bool interrupt = false) {
-    const std::string out = tree.Path(".out"), err = tree.Path(".err");
+Outcome RunCli(const TempDir& tree, const std::vector<std::string>& args, bool interrupt = false) {
+    const std::string out = (tree / ".out"), err = (tree / ".err");
     const pid_t pid = fork();
     if (pid == 0) {
         const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -87,12 +87,12 @@ struct ErrorCase {
 class CliErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CliErrors, GoToStandardErrorWithStatusTwoAndNothingSearched) {
-    TempTree tree;
-    tree.Write("a/sub/x", "1");
-    tree.Write("A/y", "2");
+    TempDir tree;
+    tree.WriteFile("a/sub/x", "1");
+    tree.WriteFile("A/y", "2");
     std::vector<std::string> args;
     for (const std::string& a : GetParam().args)
-        args.push_back(a.rfind("@", 0) == 0 ? tree.Root() + a.substr(1) : a);
+        args.push_back(a.rfind("@", 0) == 0 ? tree.Path() + a.substr(1) : a);
     const Outcome o = RunCli(tree, args);
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, HelpAndVersion) {
-    TempTree tree;
+    TempDir tree;
     const Outcome version = RunCli(tree, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "corvena-cli 2.0.0.0\n");
@@ -130,17 +130,17 @@ TEST(Cli, HelpAndVersion) {
 class CliFormats : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_tree.Write("t/a\tb", "same bytes");
-        m_tree.Write("t/sub/n\nl\\\xff", "same bytes");
-        m_tree.Write("t/empty", "");
+        m_tree.WriteFile("t/a\tb", "same bytes");
+        m_tree.WriteFile("t/sub/n\nl\\\xff", "same bytes");
+        m_tree.WriteFile("t/empty", "");
     }
-    TempTree m_tree;
+    TempDir m_tree;
 };
 
 TEST_F(CliFormats, TsvCarriesEveryByteEscaped) {
-    const Outcome o = RunCli(m_tree, {"--format=tsv", "--include-empty", m_tree.Path("t")});
+    const Outcome o = RunCli(m_tree, {"--format=tsv", "--include-empty", (m_tree / "t")});
     ASSERT_EQ(o.status, 0) << o.err;
-    const std::string root = m_tree.Path("t");
+    const std::string root = (m_tree / "t");
     // Which of the two equal files comes first is the file system's order; both are allowed.
     const std::string oneWay = "00000000\t0\t\t" + root + "/empty\n" + "579BA4C7\t10\t" + root +
                                "/a\\tb\t" + root + "/sub/n\\nl\\\\\\xff\n";
@@ -152,10 +152,10 @@ TEST_F(CliFormats, TsvCarriesEveryByteEscaped) {
 }
 
 TEST_F(CliFormats, JsonCarriesEveryByteEscaped) {
-    const Outcome o = RunCli(m_tree, {"--format=json", m_tree.Path("t")});
+    const Outcome o = RunCli(m_tree, {"--format=json", (m_tree / "t")});
     ASSERT_EQ(o.status, 0) << o.err;
-    const std::string a = "\"" + m_tree.Path("t") + "/a\\tb\"";
-    const std::string n = "\"" + m_tree.Path("t") + "/sub/n\\nl\\\\\\udcff\"";
+    const std::string a = "\"" + (m_tree / "t") + "/a\\tb\"";
+    const std::string n = "\"" + (m_tree / "t") + "/sub/n\\nl\\\\\\udcff\"";
     const std::string oneWay = "[\n{\"crc\": \"579BA4C7\", \"size\": 10, \"original\": " + a +
                                ", \"duplicate\": " + n + "}\n]\n";
     const std::string otherWay = "[\n{\"crc\": \"579BA4C7\", \"size\": 10, \"original\": " + n +
@@ -164,14 +164,14 @@ TEST_F(CliFormats, JsonCarriesEveryByteEscaped) {
 }
 
 TEST_F(CliFormats, TextIsOneLinePerRecordAndJsonOfNothingIsAnEmptyList) {
-    const Outcome text = RunCli(m_tree, {"--include-empty", m_tree.Path("t")});
+    const Outcome text = RunCli(m_tree, {"--include-empty", (m_tree / "t")});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
-              "00000000  0  No Original (Empty File)  =>  " + m_tree.Path("t") + "/empty");
+              "00000000  0  No Original (Empty File)  =>  " + (m_tree / "t") + "/empty");
     EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 2);
 
-    m_tree.Write("u/only", "x");
-    const Outcome json = RunCli(m_tree, {"--format=json", m_tree.Path("u")});
+    m_tree.WriteFile("u/only", "x");
+    const Outcome json = RunCli(m_tree, {"--format=json", (m_tree / "u")});
     EXPECT_EQ(json.out, "[]\n");
     EXPECT_EQ(LastLine(json.err), "Duplicate Files: 0, Wasted Space: 0.00 bytes, "
                                   "Unaccessable: 0, Total Files: 1, Total Directories: 0");
@@ -180,13 +180,13 @@ TEST_F(CliFormats, TextIsOneLinePerRecordAndJsonOfNothingIsAnEmptyList) {
 // Two equal sparse files of 8 GiB each: the byte comparison reads them for seconds, so the
 // interrupt lands in the middle of it.
 TEST(Cli, CtrlCStopsTheSearchAndPrintsTheSummarySoFar) {
-    TempTree tree;
+    TempDir tree;
     for (const char* name : {"big/a", "big/b"}) {
-        const std::string path = tree.Write(name, "");
+        const std::string path = tree.WriteFile(name, "");
         ASSERT_EQ(::truncate(path.c_str(), 8ll << 30), 0);
     }
     const auto started = std::chrono::steady_clock::now();
-    const Outcome o = RunCli(tree, {tree.Path("big")}, true);
+    const Outcome o = RunCli(tree, {(tree / "big")}, true);
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(o.status, 130);
     EXPECT_EQ(o.out, "");

@@ -11,7 +11,7 @@ class FileSamplerSizes : public MatchFixture, public ::testing::WithParamInterfa
 // At the block and sample edges the sampled checksum equals the checksum object's own.
 TEST_P(FileSamplerSizes, ChecksumEqualsTheChecksumObjects) {
     const std::size_t size = GetParam();
-    const std::string path = m_tree.Write("f", Pattern(size, 1));
+    const std::string path = m_tree.WriteFile("f", Pattern(size, 1));
     CFileSampler sampler(m_core.m_crcTable);
     std::uint32_t crc = 0;
     ASSERT_EQ(sampler.SampledCrc(path, static_cast<std::int64_t>(size), crc), 1);
@@ -30,37 +30,37 @@ TEST_F(MatchFixture, SampledChecksumSkipsTheMiddleOfALargeFile) {
     const std::string bytes = Pattern(327681, 2);
     CFileSampler sampler(m_core.m_crcTable);
     std::uint32_t a = 0, b = 0;
-    ASSERT_EQ(sampler.SampledCrc(m_tree.Write("a", bytes), 327681, a), 1);
-    ASSERT_EQ(sampler.SampledCrc(m_tree.Write("b", Changed(bytes, 163840)), 327681, b), 1);
+    ASSERT_EQ(sampler.SampledCrc(m_tree.WriteFile("a", bytes), 327681, a), 1);
+    ASSERT_EQ(sampler.SampledCrc(m_tree.WriteFile("b", Changed(bytes, 163840)), 327681, b), 1);
     EXPECT_EQ(a, b);
 }
 
 TEST_F(MatchFixture, CompareTellsIdenticalDifferentAndUndecided) {
     const std::string bytes = Pattern(40000, 3);
-    const std::string a = m_tree.Write("a", bytes);
+    const std::string a = m_tree.WriteFile("a", bytes);
     struct Case {
         const char* name;
         std::string other;
         int expected;
     };
     const Case cases[] = {
-        {"identical", m_tree.Write("same", bytes), 1},
-        {"first byte", m_tree.Write("first", Changed(bytes, 0)), 0},
-        {"last byte", m_tree.Write("last", Changed(bytes, bytes.size() - 1)), 0},
-        {"middle byte", m_tree.Write("middle", Changed(bytes, 20000)), 0},
-        {"longer", m_tree.Write("longer", bytes + "x"), -1},
-        {"missing", m_tree.Path("missing"), -1},
+        {"identical", m_tree.WriteFile("same", bytes), 1},
+        {"first byte", m_tree.WriteFile("first", Changed(bytes, 0)), 0},
+        {"last byte", m_tree.WriteFile("last", Changed(bytes, bytes.size() - 1)), 0},
+        {"middle byte", m_tree.WriteFile("middle", Changed(bytes, 20000)), 0},
+        {"longer", m_tree.WriteFile("longer", bytes + "x"), -1},
+        {"missing", (m_tree / "missing"), -1},
         {"folder", m_tree.MakeDir("folder"), -1},
     };
     CFileSampler sampler(m_core.m_crcTable);
     for (const Case& c : cases)
         EXPECT_EQ(sampler.Compare(a, c.other), c.expected) << c.name;
-    EXPECT_EQ(sampler.Compare(m_tree.Write("e1", ""), m_tree.Write("e2", "")), 1);
+    EXPECT_EQ(sampler.Compare(m_tree.WriteFile("e1", ""), m_tree.WriteFile("e2", "")), 1);
 }
 
 TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
     const std::string bytes = Pattern(50000, 4);
-    const std::string a = m_tree.Write("a", bytes), b = m_tree.Write("b", bytes);
+    const std::string a = m_tree.WriteFile("a", bytes), b = m_tree.WriteFile("b", bytes);
     CFileSampler sampler(m_core.m_crcTable);
     g_bSearchActive.store(0);
     std::uint32_t crc = 0;

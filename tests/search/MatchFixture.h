@@ -3,7 +3,7 @@
 #include "RecordingReporter.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
-#include "TempTree.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
         return texts.empty() ? std::string() : texts.back();
     }
 
-    TempTree m_tree;
+    TempDir m_tree;
     RecordingReporter m_reporter;
     CSearchCore m_core{m_reporter};
 };

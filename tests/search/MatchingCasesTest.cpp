@@ -25,12 +25,12 @@ TEST_P(TrioCases, PairsEachLaterFileWithTheFirstEqualOne) {
     const TrioCase& c = GetParam();
     const std::string a = Pattern(3000, 0);
     const auto content = [&](int n) { return n == 0 ? a : Pattern(3000, n); };
-    SetFiles({m_tree.Write("A", a), m_tree.Write("B", content(c.contentB)),
-              m_tree.Write("C", content(c.contentC))});
+    SetFiles({m_tree.WriteFile("A", a), m_tree.WriteFile("B", content(c.contentB)),
+              m_tree.WriteFile("C", content(c.contentC))});
     Match();
     PairList expected;
     for (auto [o, d] : c.pairs)
-        expected.emplace_back(m_tree.Path(std::string(1, o)), m_tree.Path(std::string(1, d)));
+        expected.emplace_back((m_tree / std::string(1, o)), (m_tree / std::string(1, d)));
     EXPECT_EQ(Pairs(), expected);
     EXPECT_EQ(m_core.m_nDuplicates, static_cast<std::int64_t>(expected.size()));
     EXPECT_EQ(m_core.m_nWastedBytes, static_cast<std::int64_t>(3000 * expected.size()));
@@ -47,20 +47,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MatchFixture, ThreeEqualFilesGiveRowsNewestFirstWithTheFirstAsOriginal) {
     const std::string bytes = Pattern(100, 1);
-    SetFiles({m_tree.Write("A", bytes), m_tree.Write("B", bytes), m_tree.Write("C", bytes)});
+    SetFiles(
+        {m_tree.WriteFile("A", bytes), m_tree.WriteFile("B", bytes), m_tree.WriteFile("C", bytes)});
     Match();
     const auto rows = m_reporter.Rows();
     ASSERT_EQ(rows.size(), 2u);
     const std::string crc = m_core.m_saDupCrcs[0];
-    EXPECT_EQ(rows[0], (RecordingReporter::Row{0, crc, "100", m_tree.Path("A"), m_tree.Path("B")}));
-    EXPECT_EQ(rows[1], (RecordingReporter::Row{1, crc, "100", m_tree.Path("A"), m_tree.Path("C")}));
+    EXPECT_EQ(rows[0], (RecordingReporter::Row{0, crc, "100", (m_tree / "A"), (m_tree / "B")}));
+    EXPECT_EQ(rows[1], (RecordingReporter::Row{1, crc, "100", (m_tree / "A"), (m_tree / "C")}));
     EXPECT_EQ(m_core.m_saDupSizes, (CStringList{"100", "100"}));
     EXPECT_EQ(crc.size(), 8u);
     EXPECT_EQ(Summary(), StatusSummary(2, 200, 0, 3, 0));
 }
 
+// A size shared by more files than one part of the work holds is checksummed in parts on both
+// threads; the pairs and their order are those of any other group.
+TEST_F(MatchFixture, ManyFilesOfOneSizePairInScanOrder) {
+    constexpr int kFiles = 600, kContents = 150;
+    std::vector<std::string> files;
+    for (int n = 0; n < kFiles; ++n)
+        files.push_back(m_tree.WriteFile("f" + std::to_string(n), Pattern(64, n % kContents)));
+    SetFiles(files);
+    Match();
+    PairList expected;
+    for (int i = 0; i < kContents; ++i)
+        for (int j = i + kContents; j < kFiles; j += kContents)
+            expected.emplace_back(files[i], files[j]);
+    EXPECT_EQ(Pairs(), expected);
+}
+
 TEST_F(MatchFixture, EmptyFilesAreListedAloneWithTheOption) {
-    SetFiles({m_tree.Write("e1", ""), m_tree.Write("e2", "")});
+    SetFiles({m_tree.WriteFile("e1", ""), m_tree.WriteFile("e2", "")});
     Match(false, true);
     EXPECT_EQ(m_core.m_nDuplicates, 0);
     EXPECT_EQ(m_core.m_nEmptyFiles, 2);
@@ -68,14 +85,14 @@ TEST_F(MatchFixture, EmptyFilesAreListedAloneWithTheOption) {
     EXPECT_EQ(m_core.m_saDupCrcs, CStringList(2, "0"));
     EXPECT_EQ(m_core.m_saDupSizes, CStringList(2, "0"));
     ASSERT_EQ(m_reporter.Rows().size(), 2u);
-    EXPECT_EQ(m_reporter.Rows()[1],
-              (RecordingReporter::Row{1, "00000000", "0", "No Original (Empty File)",
-                                      m_tree.Path("e2")}));
+    EXPECT_EQ(
+        m_reporter.Rows()[1],
+        (RecordingReporter::Row{1, "00000000", "0", "No Original (Empty File)", (m_tree / "e2")}));
     EXPECT_EQ(Summary(), StatusSummaryWithEmpty(0, 0, 2, 0, 2, 0));
 }
 
 TEST_F(MatchFixture, EmptyFilesAreNeitherListedNorCountedWithoutTheOption) {
-    SetFiles({m_tree.Write("e1", ""), m_tree.Write("e2", "")});
+    SetFiles({m_tree.WriteFile("e1", ""), m_tree.WriteFile("e2", "")});
     Match(false, false);
     EXPECT_EQ(m_core.m_nDuplicates, 0);
     EXPECT_EQ(m_core.m_nEmptyFiles, 0);
@@ -90,8 +107,8 @@ TEST_F(MatchFixture, MiddleDifferenceCountsOnlyWithFastChecking) {
     for (const bool fast : {true, false}) {
         SCOPED_TRACE(fast);
         CSearchCore core(m_reporter);
-        core.m_saFiles = {m_tree.Write("big1", bytes),
-                          m_tree.Write("big2", Changed(bytes, 163840 + 100))};
+        core.m_saFiles = {m_tree.WriteFile("big1", bytes),
+                          m_tree.WriteFile("big2", Changed(bytes, 163840 + 100))};
         core.m_nFilesFound = 2;
         core.m_bFastCrc = fast;
         core.FindDuplicates();
@@ -104,17 +121,17 @@ TEST_F(MatchFixture, UnsizedFileCountsOnceAndUnopenableFileNowhere) {
     // A folder can be sized but not read as a file, even by root, for whom no mode bit keeps a
     // file from being opened.
     const std::string unreadable = m_tree.MakeDir("folder");
-    const std::string sized = m_tree.Write("sized", bytes);
-    SetFiles({m_tree.Path("gone"), unreadable, sized, m_tree.Write("copy", bytes),
-              m_tree.Path("gone too")});
+    const std::string sized = m_tree.WriteFile("sized", bytes);
+    SetFiles({(m_tree / "gone"), unreadable, sized, m_tree.WriteFile("copy", bytes),
+              (m_tree / "gone too")});
     Match();
     EXPECT_EQ(m_core.m_nUnaccessible, 2);
     EXPECT_EQ(m_core.m_saFileSizes, (CStringList{"", "4096", "4096", "4096", ""}));
-    EXPECT_EQ(Pairs(), (PairList{{sized, m_tree.Path("copy")}}));
+    EXPECT_EQ(Pairs(), (PairList{{sized, (m_tree / "copy")}}));
 }
 
 TEST_F(MatchFixture, OneFileShowsEachPassOnceAndAnEmptySummary) {
-    SetFiles({m_tree.Write("only", "x")});
+    SetFiles({m_tree.WriteFile("only", "x")});
     Match();
     EXPECT_EQ(m_reporter.Texts(),
               (std::vector<std::string>{StatusReadingSizes(), StatusReadingSizeOf(1, 1),
@@ -137,8 +154,8 @@ TEST_F(MatchFixture, StopInTheSizePassSkipsMatchingAndShowsTheCountsSoFar) {
     StoppingReporter reporter;
     CSearchCore core(reporter);
     const std::string bytes = Pattern(10, 5);
-    core.m_saFiles = {m_tree.Write("e", ""), m_tree.Path("gone"), m_tree.Write("a", bytes),
-                      m_tree.Write("b", bytes)};
+    core.m_saFiles = {m_tree.WriteFile("e", ""), (m_tree / "gone"), m_tree.WriteFile("a", bytes),
+                      m_tree.WriteFile("b", bytes)};
     core.m_nFilesFound = 4;
     core.m_bIncludeEmptyFiles = 1;
     reporter.stopAt = StatusReadingSizeOf(3, 4);
@@ -154,12 +171,12 @@ TEST_F(MatchFixture, StopInMatchingKeepsTheRecordsMadeSoFar) {
     StoppingReporter reporter;
     CSearchCore core(reporter);
     const std::string one = Pattern(10, 6), two = Pattern(20, 7);
-    core.m_saFiles = {m_tree.Write("a1", one), m_tree.Write("b1", two), m_tree.Write("a2", one),
-                      m_tree.Write("b2", two)};
+    core.m_saFiles = {m_tree.WriteFile("a1", one), m_tree.WriteFile("b1", two),
+                      m_tree.WriteFile("a2", one), m_tree.WriteFile("b2", two)};
     core.m_nFilesFound = 4;
     reporter.stopAt = StatusSearching(2, 4);
     core.FindDuplicates();
-    EXPECT_EQ(core.m_saDupFiles, CStringList{m_tree.Path("a2")});
+    EXPECT_EQ(core.m_saDupFiles, CStringList{(m_tree / "a2")});
     EXPECT_EQ(core.m_nDuplicates, 1);
     const auto texts = reporter.Texts();
     EXPECT_EQ(texts.back(), StatusSummary(1, 10, 0, 4, 0));
@@ -168,9 +185,9 @@ TEST_F(MatchFixture, StopInMatchingKeepsTheRecordsMadeSoFar) {
 
 TEST_F(MatchFixture, InvariantsHoldAfterARun) {
     const std::string bytes = Pattern(500, 8);
-    SetFiles({m_tree.Write("a", bytes), m_tree.Write("e", ""), m_tree.Path("gone"),
-              m_tree.Write("b", bytes), m_tree.Write("c", Pattern(500, 9)),
-              m_tree.Write("d", bytes)});
+    SetFiles({m_tree.WriteFile("a", bytes), m_tree.WriteFile("e", ""), (m_tree / "gone"),
+              m_tree.WriteFile("b", bytes), m_tree.WriteFile("c", Pattern(500, 9)),
+              m_tree.WriteFile("d", bytes)});
     Match(false, true);
     const CSearchCore& c = m_core;
     EXPECT_EQ(c.m_saFileSizes.size(), c.m_saFiles.size());
@@ -196,12 +213,12 @@ TEST_F(MatchFixture, InvariantsHoldAfterARun) {
 // reached through two search paths) is one file, never a pair.
 TEST_F(MatchFixture, NamesOfOneFileAreNeverAPair) {
     const std::string bytes = Pattern(700, 10);
-    const std::string a = m_tree.Write("a", bytes);
-    ASSERT_EQ(::link(a.c_str(), m_tree.Path("link").c_str()), 0);
-    const std::string e = m_tree.Write("e", "");
-    ASSERT_EQ(::link(e.c_str(), m_tree.Path("elink").c_str()), 0);
-    const std::string copy = m_tree.Write("copy", bytes);
-    SetFiles({a, m_tree.Path("link"), a, e, m_tree.Path("elink"), copy});
+    const std::string a = m_tree.WriteFile("a", bytes);
+    ASSERT_EQ(::link(a.c_str(), (m_tree / "link").c_str()), 0);
+    const std::string e = m_tree.WriteFile("e", "");
+    ASSERT_EQ(::link(e.c_str(), (m_tree / "elink").c_str()), 0);
+    const std::string copy = m_tree.WriteFile("copy", bytes);
+    SetFiles({a, (m_tree / "link"), a, e, (m_tree / "elink"), copy});
     Match(false, true);
     EXPECT_EQ(Pairs(), (PairList{{"No Original (Empty File)", e}, {a, copy}}));
     EXPECT_EQ(m_core.m_nFilesFound, 6);
@@ -210,8 +227,8 @@ TEST_F(MatchFixture, NamesOfOneFileAreNeverAPair) {
 
 TEST_F(MatchFixture, IdentitiesDescribeBothFilesOfEachRecord) {
     const std::string bytes = Pattern(300, 11);
-    const std::string a = m_tree.Write("a", bytes), b = m_tree.Write("b", bytes);
-    const std::string e = m_tree.Write("e", "");
+    const std::string a = m_tree.WriteFile("a", bytes), b = m_tree.WriteFile("b", bytes);
+    const std::string e = m_tree.WriteFile("e", "");
     SetFiles({e, a, b});
     Match(false, true);
     ASSERT_EQ(m_core.m_dupIdentities.size(), 2u);

@@ -9,7 +9,7 @@ namespace {
 // and sample edges; copies spread with other files between them; files over 327680 bytes that
 // differ only in the unsampled middle; empty files, vanished paths and a folder that can be
 // sized but not read.
-std::vector<std::string> RandomTree(const TempTree& tree, unsigned seed) {
+std::vector<std::string> RandomTree(const TempDir& tree, unsigned seed) {
     std::mt19937 rng(seed);
     const std::vector<std::size_t> smallSizes{1, 7, 100, 16383, 16384, 16385};
     const std::vector<std::size_t> largeSizes{327680, 327681, 400000};
@@ -19,9 +19,9 @@ std::vector<std::string> RandomTree(const TempTree& tree, unsigned seed) {
         const std::string name = "f" + std::to_string(n);
         const std::size_t kind = pick(20);
         if (kind == 0) {
-            files.push_back(tree.Write(name, ""));
+            files.push_back(tree.WriteFile(name, ""));
         } else if (kind == 1) {
-            files.push_back(tree.Path(name + "-gone"));
+            files.push_back((tree / name + "-gone"));
         } else if (kind == 2) {
             files.push_back(tree.MakeDir(name + "-dir"));
         } else {
@@ -40,7 +40,7 @@ std::vector<std::string> RandomTree(const TempTree& tree, unsigned seed) {
             default:
                 break;
             }
-            files.push_back(tree.Write(name, bytes));
+            files.push_back(tree.WriteFile(name, bytes));
         }
     }
     return files;
@@ -71,7 +71,7 @@ protected:
 
 TEST_P(MatchingEquivalence, GivesWhatThePlainPassGives) {
     const auto [seed, mode] = GetParam();
-    TempTree tree;
+    TempDir tree;
     const std::vector<std::string> files = RandomTree(tree, seed);
 
     RecordingReporter fastReporter, referenceReporter;

@@ -44,9 +44,9 @@ TEST_F(MatchFixture, RunStartsFromNothingBeforeItScans) {
 
 TEST_F(MatchFixture, SecondRunStartsAgainFromZero) {
     const std::string bytes = Pattern(64, 1);
-    m_tree.Write("top/a", bytes);
-    m_tree.Write("top/sub/b", bytes);
-    m_core.m_saSearchPaths = {m_tree.Path("top")};
+    m_tree.WriteFile("top/a", bytes);
+    m_tree.WriteFile("top/sub/b", bytes);
+    m_core.m_saSearchPaths = {(m_tree / "top")};
     m_core.RunSearch();
     const std::string first = Summary();
     const CStringList firstDups = m_core.m_saDupFiles;
@@ -56,24 +56,24 @@ TEST_F(MatchFixture, SecondRunStartsAgainFromZero) {
     EXPECT_EQ(Summary(), StatusSummary(1, 64, 0, 2, 1));
     EXPECT_EQ(m_core.m_saDupFiles, firstDups);
     EXPECT_EQ(m_reporter.Rows().size(), 1u);
-    EXPECT_EQ(m_core.m_saSearchPaths, CStringList{m_tree.Path("top")});
+    EXPECT_EQ(m_core.m_saSearchPaths, CStringList{(m_tree / "top")});
 }
 
 // A folder reached a second time (here through a link given as a second search path) adds
 // names of the same files: the records are those of the folder searched once.
 TEST_F(MatchFixture, FolderReachedTwiceGivesTheRecordsOfOneVisit) {
     const std::string bytes = Pattern(64, 2);
-    m_tree.Write("top/a", bytes);
-    m_tree.Write("top/b", bytes);
-    m_tree.Write("top/c", Pattern(64, 3));
-    m_core.m_saSearchPaths = {m_tree.Path("top")};
+    m_tree.WriteFile("top/a", bytes);
+    m_tree.WriteFile("top/b", bytes);
+    m_tree.WriteFile("top/c", Pattern(64, 3));
+    m_core.m_saSearchPaths = {(m_tree / "top")};
     m_core.RunSearch();
     const CStringList once = m_core.m_saDupFiles;
     const std::int64_t wasted = m_core.m_nWastedBytes;
     ASSERT_EQ(once.size(), 1u);
 
-    ASSERT_EQ(::symlink(m_tree.Path("top").c_str(), m_tree.Path("again").c_str()), 0);
-    m_core.m_saSearchPaths.push_back(m_tree.Path("again"));
+    ASSERT_EQ(::symlink((m_tree / "top").c_str(), (m_tree / "again").c_str()), 0);
+    m_core.m_saSearchPaths.push_back((m_tree / "again"));
     m_core.RunSearch();
     EXPECT_EQ(m_core.m_nFilesFound, 6);
     EXPECT_EQ(m_core.m_saDupFiles, once);
@@ -126,9 +126,9 @@ TEST_F(MatchFixture, WorkerRefusesARunWithoutSearchPath) {
 }
 
 TEST_F(MatchFixture, WorkerRunsToTheEndAndGivesTheControlsBack) {
-    m_tree.Write("top/a", "same");
-    m_tree.Write("top/b", "same");
-    m_core.m_saSearchPaths = {m_tree.Path("top")};
+    m_tree.WriteFile("top/a", "same");
+    m_tree.WriteFile("top/b", "same");
+    m_core.m_saSearchPaths = {(m_tree / "top")};
     CSearchWorker worker(m_core);
     ASSERT_EQ(worker.Start(), CSearchWorker::StartResult::Started);
     worker.Join();
@@ -177,8 +177,8 @@ public:
 TEST_F(MatchFixture, AFailureInTheRunStaysInTheWorkerAndTheControlsComeBack) {
     ThrowingReporter reporter;
     CSearchCore core(reporter);
-    m_tree.Write("top/a", "x");
-    core.m_saSearchPaths = {m_tree.Path("top")};
+    m_tree.WriteFile("top/a", "x");
+    core.m_saSearchPaths = {(m_tree / "top")};
     CSearchWorker worker(core);
     ASSERT_EQ(worker.Start(), CSearchWorker::StartResult::Started);
     worker.Join();
