@@ -85,7 +85,7 @@ int CLabelProgressCtrl::SetPos(int position) {
     m_nPosition = position;
     // A run reports once per item, far more often than the bar visibly moves: repaint only
     // when the filled part changes by a pixel, and then at once.
-    const int filledWidth = TruncateToInt(Fraction() * width());
+    const int filledWidth = TruncateToInt(Fraction() * contentsRect().width());
     if (filledWidth != m_nFilledWidth) {
         m_nFilledWidth = filledWidth;
         repaint();
@@ -220,6 +220,12 @@ QString CLabelProgressCtrl::text() const {
     return QString::asprintf("%d%%", TruncateToInt(Fraction() * 100.0));
 }
 
+void CLabelProgressCtrl::AddStaticEdge() {
+    setContentsMargins(1, 1, 1, 1);
+    m_nFilledWidth = -1;
+    update();
+}
+
 void CLabelProgressCtrl::resizeEvent(QResizeEvent* event) {
     QProgressBar::resizeEvent(event);
     m_nFilledWidth = -1;
@@ -234,7 +240,17 @@ void CLabelProgressCtrl::paintEvent(QPaintEvent* event) {
     const QColor bar =
         ResolveColor(m_crBar, palette().color(QPalette::Active, QPalette::Highlight));
     const QColor back = ResolveColor(m_crBack, palette().color(QPalette::Active, QPalette::Base));
-    const QRect client = rect();
+    const QRect client = contentsRect();
+    if (client != rect()) {
+        // The edge: darker above and to the left, lighter below and to the right.
+        const QRect outer = rect();
+        painter.setPen(palette().color(QPalette::Active, QPalette::Mid));
+        painter.drawLine(outer.topLeft(), outer.topRight());
+        painter.drawLine(outer.topLeft(), outer.bottomLeft());
+        painter.setPen(palette().color(QPalette::Active, QPalette::Light));
+        painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+        painter.drawLine(outer.topRight(), outer.bottomRight());
+    }
     const double fraction = Fraction();
     // The status line is written in the window's font.
     painter.setFont(parentWidget() ? parentWidget()->font() : font());

@@ -39,6 +39,9 @@ public:
     COLORREF SetBkColor(COLORREF colour);
     COLORREF SetLabelColor(COLORREF colour);
     int ShowLabel(bool show);
+    // A thin sunken edge around the bar, outside the area it paints into: the client area
+    // shrinks by one pixel on every side, as a frame style does.
+    void AddStaticEdge();
 
     // The same operations by message number: wParam and lParam as the message table gives
     // them (PBM_GETRANGE's lParam is a PBRANGE pointer or 0). Other messages answer 0.

@@ -11,7 +11,8 @@ constexpr ControlTemplate kControls[] = {
     {IDC_STATIC, ControlKind::Static, kProductTitle, 40, 10, 119, 8, kNoPrefix},
     {IDC_STATIC, ControlKind::Static, kNoticeLine, 40, 23, 158, 8},
     {IDOK, ControlKind::DefPushButton, "&OK", 203, 7, 50, 14},
-    {IDC_ABOUT_LINK, ControlKind::Static, kWebHost, 40, 35, 80, 8, kNotify},
+    // The About box binds it to the web link control, which takes the clicks.
+    {IDC_ABOUT_LINK, ControlKind::Static, kWebHost, 40, 35, 80, 8},
     {IDC_STATIC, ControlKind::Static,
      "This Software is provided FREE, but donations are greatly appreciated and aid towards "
      "future development && versions.",

@@ -26,7 +26,6 @@ enum ControlStyle : unsigned {
     kHidden = 1u << 0,   // not shown when the dialog is created
     kNoPrefix = 1u << 1, // static text: "&" is shown as it is, not as an access key
     kReadOnly = 1u << 2, // edit box: text can be selected and copied, not changed
-    kNotify = 1u << 3,   // static text: reports clicks
 };
 
 // Style bits of the dialog itself. Every dialog has a caption and a close box.

@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-// The columns of the main dialog's two lists, set up once when the dialog is initialised.
+// The column of the main dialog's search path list, set up once when the dialog is
+// initialised. The result list's columns belong to its model (ui/ResultListModel).
 namespace res {
 
 struct ListColumn {
@@ -12,12 +13,5 @@ struct ListColumn {
 };
 
 inline constexpr std::array<ListColumn, 1> kPathColumns{{{"Search Paths", 490}}};
-
-inline constexpr std::array<ListColumn, 4> kResultColumns{{
-    {"CRC", 75},
-    {"Size", 75},
-    {"Orginal Files", 195},
-    {"Duplicate Files", 195},
-}};
 
 } // namespace res

@@ -8,11 +8,12 @@ cd "$(dirname "$0")/.."
 
 sanitize=${SANITIZE:-}
 build_dir=${BUILD_DIR:-build${sanitize:+-$sanitize}}
-build_type=RelWithDebInfo
+build_type=Release
 [[ -n "$sanitize" ]] && build_type=Debug
 
 cmake -S . -B "$build_dir" -G Ninja -Wno-dev \
     -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DTWINLOOK_SANITIZE="$sanitize" \
     -DTWINLOOK_BUILD_TESTS="${TESTS:-ON}" \
     "$@" >/dev/null

@@ -60,6 +60,25 @@ public:
     // Ends a run: clears g_bSearchActive and gives the controls back.
     void EndSearch();
 
+    // Deleting listed files (UI thread for the selected rows, the Delete All worker for all).
+    enum class DeleteTarget { Duplicate, Original };
+    struct DeletionTally {
+        std::int64_t deleted = 0;
+        std::int64_t failed = 0;
+        // Positions, within the records handed in, of the records whose file went.
+        std::vector<int> deletedAt;
+        std::string resultLine;
+    };
+    // Deletes the duplicate (or empty file) or the original of record k, unless it or the other
+    // file of its pair is no longer the file that was matched, or the user may not write it.
+    // On success the record is blanked and the wasted space lowered. 1 deleted, 0 failed.
+    int DeleteRecordFile(int k, DeleteTarget target);
+    // The selected rows' records, top row first; the tally and the command's result line.
+    DeletionTally DeleteSelected(const std::vector<int>& records, DeleteTarget target);
+    // Delete All over the rows' records, top row first: progress and rows through the
+    // reporter, stopping at g_bStopRequested, ending with the result line and UnlockControls.
+    void DeleteAll(const std::vector<int>& rowRecords);
+
 private:
     friend class CDuplicateMatcher;
     friend class CSearchWorker;

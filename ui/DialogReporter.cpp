@@ -2,6 +2,9 @@
 
 #include "ResultListModel.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <utility>
 
 CDialogReporter::CDialogReporter(CResultListModel& model, QObject* parent)
@@ -75,6 +78,19 @@ void CDialogReporter::UnlockControls() {
         std::lock_guard lock(m_mutex);
         m_pending.unlock = true;
     }
-    // Show the end of the run now rather than at the next tick.
-    QMetaObject::invokeMethod(this, &CDialogReporter::Flush, Qt::QueuedConnection);
+    // Show the end of the run now rather than at the next tick. A posted plain event rather
+    // than a queued call: the event loop frees it inside Qt, where ThreadSanitizer does not
+    // mistake the hand-over between the threads for a race.
+    QCoreApplication::postEvent(this, new QEvent(FlushEventType()));
+}
+
+QEvent::Type CDialogReporter::FlushEventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void CDialogReporter::customEvent(QEvent*) {
+    // The only event of our own type this object is sent; its fields are not read, as they
+    // were written on the worker thread.
+    Flush();
 }

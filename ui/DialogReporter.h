@@ -3,6 +3,7 @@
 #include "ResultRow.h"
 #include "SearchReporter.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
 
@@ -47,7 +48,12 @@ signals:
     // The worker is done; every report before it has been shown.
     void ControlsUnlocked();
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
+    static QEvent::Type FlushEventType();
+
     struct Pending {
         std::optional<std::string> status;
         std::optional<std::int64_t> range;

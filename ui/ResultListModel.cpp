@@ -126,9 +126,13 @@ void CResultListModel::Compact(const std::vector<char>& drop) {
     changePersistentIndexList(from, to);
 
     int out = 0;
-    for (int e = 0; e < count; ++e)
-        if (!drop[e])
-            m_rows[out++] = std::move(m_rows[e]);
+    for (int e = 0; e < count; ++e) {
+        if (drop[e])
+            continue;
+        if (out != e)
+            m_rows[out] = std::move(m_rows[e]);
+        ++out;
+    }
     m_rows.resize(out);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

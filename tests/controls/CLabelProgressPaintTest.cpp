@@ -88,6 +88,19 @@ INSTANTIATE_TEST_SUITE_P(Positions, FilledWidthTest,
                                            WidthCase{"farPastTheEnd", 200, 0, 1, INT_MAX, 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BarWindow, StaticEdgeFramesTheBarAndTheFillStaysInside) {
+    Open({202, 16});
+    m_bar->AddStaticEdge();
+    m_bar->ShowLabel(false);
+    const QImage image = At(0, 100, 43);
+    const QImage inside = image.copy(1, 1, 200, 14);
+    // 43% of the 200 pixels inside the edge, none of the edge itself.
+    EXPECT_EQ(WrongPixels(inside, 86), 0);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(201, 15)})
+        EXPECT_FALSE(SameRgb(image.pixel(corner), kBar) || SameRgb(image.pixel(corner), kBack));
+    SaveIfFailed(image, "edge");
+}
+
 TEST_F(BarWindow, ColoursComeFromThePaletteUnlessSet) {
     Open({100, 12});
     m_bar->ShowLabel(false);

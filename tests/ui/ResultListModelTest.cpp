@@ -12,9 +12,12 @@
 
 namespace {
 
+// Longer than a short-string buffer, so a lost text shows.
+const std::string kLongFolder = "/a/folder/name/long/enough/";
+
 CResultRow RowFor(int k) {
     return {k, "0000000" + std::to_string(k % 10), std::to_string(100 + k),
-            "/o/" + std::to_string(k), "/d/" + std::to_string(k)};
+            "/o/" + std::to_string(k), kLongFolder + std::to_string(k)};
 }
 
 std::vector<CResultRow> RowsFor(int first, int count) {
@@ -47,7 +50,8 @@ TEST(ResultListModel, NewRowsGoOnTopAndCarryTheirRecord) {
     model.AddRows(RowsFor(1, 2));
     EXPECT_EQ(Records(model), (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(model.RecordAt(0), 2);
-    EXPECT_EQ(model.index(2, CResultListModel::ColumnDuplicate).data().toString(), "/d/0");
+    EXPECT_EQ(model.index(2, CResultListModel::ColumnDuplicate).data().toString().toStdString(),
+              kLongFolder + "0");
     EXPECT_EQ(model.index(0, CResultListModel::ColumnSize).data().toString(), "102");
 }
 
@@ -121,6 +125,10 @@ TEST_P(ResultListRemoval, RemovesExactlyTheRowsAndKeepsTheRest) {
     model.RemoveRows(c.removedRows);
 
     EXPECT_EQ(Records(model), c.remainingRecords);
+    // Rows that stay keep their texts, also those that did not move.
+    for (int r = 0; r < model.rowCount(); ++r)
+        EXPECT_EQ(model.index(r, CResultListModel::ColumnDuplicate).data().toString().toStdString(),
+                  kLongFolder + std::to_string(c.remainingRecords[r]));
     EXPECT_EQ(SelectedRecords(selection),
               std::vector<int>(stillSelected.begin(), stillSelected.end()));
     if (currentRemoved || currentRecord < 0)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+// The questions the result list's commands ask before they delete or open files. Every one is
+// captioned kAreYouSureCaption and answered Yes or No, Yes being the default.
+namespace res {
+
+inline constexpr std::string_view kAreYouSureCaption = "Are you Sure?";
+
+// Command 32772, with the question icon.
+inline constexpr std::string_view kDeleteDuplicatesQuestion =
+    "Are you Sure you want to Delete the Selected Duplicate & Empty Files?";
+// Command 32774, with the warning icon.
+inline constexpr std::string_view kDeleteOriginalsQuestion =
+    "Deleting Orginal Files is *NOT* Recommended!, you may end up deleting all copies of a "
+    "file!\nAre you Sure you want to Delete the Selected Original Files?";
+// Command 32773, with the question icon.
+inline constexpr std::string_view kDeleteAllQuestion =
+    "Are you Sure you want to Delete All The Duplicate & Empty Files?\nEvery File in the List "
+    "Will Be Deleted If You Click Yes.";
+// Commands 32776 and 32775, with the question icon.
+inline constexpr std::string_view kOpenDuplicatesQuestion =
+    "Are you Sure you want to Open All the Selected Duplicate Files?";
+inline constexpr std::string_view kOpenOriginalsQuestion =
+    "Are you Sure you want to Open All the Selected Original Files?";
+
+} // namespace res

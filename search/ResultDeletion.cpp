@@ -1,0 +1,112 @@
+// Deleting the files the result records name. Every deletion goes through DeleteRecordFile,
+// which refuses unless the file, and the other file of its pair, are still the very files that
+// were matched: a file changed or replaced since the search, or a pair whose other file has
+// gone, would otherwise let a deletion remove the last copy of some content.
+#include "SearchCore.h"
+
+#include "SearchFlags.h"
+#include "StatusTexts.h"
+
+#include <charconv>
+#include <exception>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What Windows calls a read-only file: the user may not write it. access() alone says yes to
+// root for any file, so a file with no write bit at all counts as read-only for root too.
+bool MayWrite(const std::string& path) {
+    struct stat st {};
+    if (::access(path.c_str(), W_OK) != 0 || ::lstat(path.c_str(), &st) != 0)
+        return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// The entry at path itself, not what a symbolic link put there since would lead to, must be
+// the file that was matched, unchanged.
+bool StillIs(const std::string& path, const FileStatus& matched) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const std::int64_t mtimeNs =
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return st.st_dev == matched.device && st.st_ino == matched.inode &&
+           st.st_size == matched.size && mtimeNs == matched.mtimeNs;
+}
+
+std::int64_t SizeValue(const std::string& sizeText) {
+    std::int64_t value = 0;
+    std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), value);
+    return value;
+}
+
+} // namespace
+
+int CSearchCore::DeleteRecordFile(int k, DeleteTarget target) {
+    if (k < 0 || static_cast<std::size_t>(k) >= m_saDupFiles.size() ||
+        static_cast<std::size_t>(k) >= m_dupIdentities.size())
+        return 0;
+    const CRecordIdentity& matched = m_dupIdentities[k];
+    const std::string& duplicate = m_saDupFiles[k];
+    const std::string& original = m_saDupOriginals[k];
+    // A removed row's record is blank; an empty file's record names no original file.
+    if (duplicate.empty() || (target == DeleteTarget::Original && !matched.hasOriginal))
+        return 0;
+    if (!StillIs(duplicate, matched.duplicate) ||
+        (matched.hasOriginal && !StillIs(original, matched.original)))
+        return 0;
+    const std::string& path = target == DeleteTarget::Duplicate ? duplicate : original;
+    if (!MayWrite(path) || ::unlink(path.c_str()) != 0)
+        return 0;
+    m_nWastedBytes -= SizeValue(m_saDupSizes[k]);
+    m_saDupFiles[k].clear();
+    m_saDupOriginals[k].clear();
+    return 1;
+}
+
+CSearchCore::DeletionTally CSearchCore::DeleteSelected(const std::vector<int>& records,
+                                                       DeleteTarget target) {
+    DeletionTally tally;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (DeleteRecordFile(records[i], target)) {
+            ++tally.deleted;
+            tally.deletedAt.push_back(static_cast<int>(i));
+        } else {
+            ++tally.failed;
+        }
+    }
+    tally.resultLine = target == DeleteTarget::Duplicate
+                           ? StatusDuplicatesDeleted(tally.deleted, m_nWastedBytes, tally.failed)
+                           : StatusOriginalsDeleted(tally.deleted, m_nWastedBytes);
+    return tally;
+}
+
+void CSearchCore::DeleteAll(const std::vector<int>& rowRecords) {
+    try {
+        const int n = static_cast<int>(rowRecords.size());
+        m_reporter.SetRange64(n);
+        // p is the position of the next row to handle in the list as it shrinks, and so the
+        // number of failures; the row there is always the h-th of the rows at the start.
+        int p = 0;
+        int h = 0;
+        while (h < n) {
+            if (g_bStopRequested.exchange(0))
+                break;
+            const int k = rowRecords[h];
+            if (DeleteRecordFile(k, DeleteTarget::Duplicate)) {
+                m_reporter.RemoveResultRow(k);
+                m_reporter.SetPos64(h + 1);
+                m_reporter.SetStatusText(StatusDeletingFile(h + 1, n));
+            } else {
+                ++p;
+            }
+            ++h;
+        }
+        m_reporter.SetStatusText(StatusDeleteAllDone(h - p, m_nWastedBytes, p));
+    } catch (const std::exception&) {
+        // Out of memory for a text: what was deleted is already off the list, and the window
+        // must still get its controls back.
+    }
+    m_reporter.UnlockControls();
+}

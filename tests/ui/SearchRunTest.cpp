@@ -1,0 +1,172 @@
+// Searches driven through the main window: Start to summary, stops, a second run.
+#include "ResultsWindow.h"
+
+#include "SearchFlags.h"
+#include "StatusTexts.h"
+
+#include <QCheckBox>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+using namespace res;
+
+class SearchRun : public ResultsWindow {
+protected:
+    // Every control the state table names, as (enabled, visible) for the given state.
+    void ExpectControls(bool idle, const char* startText) {
+        EXPECT_EQ(StartButton()->text(), startText);
+        EXPECT_TRUE(StartButton()->isEnabled());
+        for (int id : {IDC_SEARCH_ADD_PATH, IDC_SEARCH_INCLUDE_EMPTY, IDC_SEARCH_FAST_CRC})
+            EXPECT_EQ(Dlg().GetDlgItem(id)->isEnabled(), idle) << id;
+        EXPECT_EQ(Dlg().m_listPaths->isEnabled(), idle);
+        EXPECT_EQ(Dlg().m_listResults->isEnabled(), idle);
+        EXPECT_FALSE(CancelButton()->isVisibleTo(&Dlg()));
+    }
+};
+
+TEST_F(SearchRun, FromStartToSummary) {
+    m_tmp.WriteFile("a/x.txt", "hello");
+    m_tmp.WriteFile("b/x.txt", "hello");
+    m_tmp.WriteFile("c/y.bin", std::string(2048, 'q'));
+    m_tmp.WriteFile("c/y2.bin", std::string(2048, 'q'));
+    m_tmp.WriteFile("c/unique.txt", "only once");
+    m_tmp.WriteFile("e1", "");
+    m_tmp.WriteFile("a/e2", "");
+    Dlg().m_core.m_saSearchPaths.push_back(m_tmp.Path());
+    Dlg().DlgItem<QCheckBox>(IDC_SEARCH_INCLUDE_EMPTY)->setChecked(true);
+
+    StartButton()->click();
+    EXPECT_EQ(Dlg().GetRunState(), RunState::Searching);
+    ExpectControls(false, "&Stop Search");
+    ASSERT_TRUE(WaitIdle());
+    ExpectControls(true, "&Start Search");
+    EXPECT_EQ(g_bSearchActive, 0);
+
+    const CSearchCore& core = Dlg().m_core;
+    EXPECT_EQ(Status(), StatusSummaryWithEmpty(2, 2053, 2, 0, 7, 3));
+    EXPECT_EQ(core.m_bIncludeEmptyFiles, 1);
+    EXPECT_EQ(core.m_bFastCrc, 0);
+    ASSERT_EQ(Rows(), 4);
+    // Newest record on top; every cell is the record's text (the empty file's CRC as 8 zeros).
+    for (int r = 0; r < Rows(); ++r) {
+        const int k = Dlg().m_resultModel.RecordAt(r);
+        EXPECT_EQ(k, Rows() - 1 - r);
+        const bool empty = core.m_saDupOriginals[k] == NoOriginalEmptyFile();
+        EXPECT_EQ(Column(0)[r], empty ? "00000000" : core.m_saDupCrcs[k]);
+        EXPECT_EQ(Column(1)[r], core.m_saDupSizes[k]);
+        EXPECT_EQ(Column(2)[r], core.m_saDupOriginals[k]);
+        EXPECT_EQ(Column(3)[r], core.m_saDupFiles[k]);
+    }
+}
+
+TEST_F(SearchRun, NoSearchPathOnlySetsTheStatusText) {
+    for (int click = 0; click < 2; ++click) {
+        StartButton()->click();
+        EXPECT_EQ(Status(), "You must add a search path.");
+        EXPECT_EQ(Dlg().GetRunState(), RunState::Idle);
+        ExpectControls(true, "&Start Search");
+    }
+}
+
+TEST_F(SearchRun, SecondRunShowsOnlyItsOwnRecords) {
+    m_tmp.WriteFile("a/x", "same");
+    m_tmp.WriteFile("b/x", "same");
+    m_tmp.WriteFile("a/y", "other!");
+    m_tmp.WriteFile("b/y", "other!");
+    SearchAll();
+    ASSERT_EQ(Rows(), 2);
+    std::filesystem::remove(m_tmp / "b/y");
+    std::filesystem::remove(m_tmp / "a/y");
+    SearchAll();
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Dlg().m_core.m_saDupFiles.size(), 1u);
+    EXPECT_EQ(Dlg().m_core.m_nFilesFound, 2);
+    EXPECT_EQ(Status(), StatusSummary(1, 4, 0, 2, 2));
+    EXPECT_EQ(Dlg().m_core.m_saSearchPaths, std::vector<std::string>{m_tmp.Path()});
+}
+
+TEST_F(SearchRun, StopDuringTheScanNeverStartsASecondWorker) {
+    constexpr int kFolders = 3000;
+    for (int i = 0; i < kFolders; ++i)
+        m_tmp.WriteFile("f" + std::to_string(i) + "/file", std::to_string(i));
+    Dlg().m_core.m_saSearchPaths.push_back(m_tmp.Path());
+    StartButton()->click();
+    StartButton()->click();
+    EXPECT_EQ(Dlg().GetRunState(), RunState::Stopping);
+    ExpectControls(false, "&Stopping Search...");
+    // A click while the worker winds down starts nothing.
+    StartButton()->click();
+    EXPECT_EQ(Dlg().GetRunState(), RunState::Stopping);
+    ASSERT_TRUE(WaitIdle());
+    ExpectControls(true, "&Start Search");
+
+    const CSearchCore& core = Dlg().m_core;
+    EXPECT_LT(core.m_nFilesFound, kFolders);
+    if (core.m_nFilesFound > 0) {
+        EXPECT_EQ(Status(), StatusSummary(0, 0, 0, core.m_nFilesFound, core.m_nDirsFound));
+    }
+    EXPECT_EQ(Rows(), 0);
+    // Nothing is still running behind the idle window.
+    QTest::qWait(200);
+    EXPECT_EQ(Dlg().GetRunState(), RunState::Idle);
+    EXPECT_LT(Dlg().m_core.m_nFilesFound, kFolders);
+}
+
+TEST_F(SearchRun, StopDuringMatchingKeepsWhatWasFound) {
+    // Files that agree in their sampled checksum and differ only in the middle: every pair
+    // needs a byte comparison, so matching takes long enough to stop it.
+    constexpr int kFiles = 60;
+    constexpr std::size_t kSize = 1 << 20;
+    for (int i = 0; i < kFiles; ++i) {
+        std::string bytes(kSize, 'm');
+        bytes[kSize / 2] = char('A' + i / 2);
+        m_tmp.WriteFile("m/f" + std::to_string(i), bytes);
+    }
+    Dlg().m_core.m_saSearchPaths.push_back(m_tmp.Path());
+    StartButton()->click();
+    ASSERT_TRUE(WaitFor([&] {
+        return Status().rfind(" Searching For Duplicates", 0) == 0 ||
+               Dlg().GetRunState() == RunState::Idle;
+    }));
+    const bool stoppedInMatching = Dlg().GetRunState() != RunState::Idle;
+    StartButton()->click();
+    ASSERT_TRUE(WaitIdle());
+
+    const CSearchCore& core = Dlg().m_core;
+    EXPECT_EQ(Status(), StatusSummary(core.m_nDuplicates, core.m_nWastedBytes, 0, kFiles, 1));
+    EXPECT_EQ(Rows(), core.m_nDuplicates);
+    EXPECT_EQ(core.m_saDupFiles.size(), std::size_t(core.m_nDuplicates));
+    if (stoppedInMatching) {
+        EXPECT_LT(core.m_nDuplicates, kFiles / 2);
+    }
+    RecordProperty("stoppedInMatching", stoppedInMatching);
+    RecordProperty("duplicatesBeforeStop", int(core.m_nDuplicates));
+}
+
+TEST_F(SearchRun, EmptyFilesAreListedOnlyWhenAsked) {
+    m_tmp.WriteFile("e1", "");
+    m_tmp.WriteFile("e2", "");
+    SearchAll(false);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(Dlg().m_core.m_nEmptyFiles, 0);
+    EXPECT_EQ(Status(), StatusSummary(0, 0, 0, 2, 0));
+}
+
+TEST_F(SearchRun, ClosingDuringARunIsRefusedAndDestroyingWaitsForTheWorker) {
+    for (int i = 0; i < 2000; ++i)
+        m_tmp.WriteFile("f" + std::to_string(i) + "/file", "same content");
+    Dlg().m_core.m_saSearchPaths.push_back(m_tmp.Path());
+    Dlg().show();
+    StartButton()->click();
+    Dlg().close();
+    Dlg().done(QDialog::Accepted);
+    EXPECT_TRUE(Dlg().isVisible());
+    // Whatever ends the window while the worker runs, the worker is stopped and waited for
+    // before the state it writes goes (the sanitizers check this).
+    m_dlg.reset();
+    EXPECT_EQ(g_bSearchActive, 0);
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+#include "SearchDlg.h"
+
+#include "AboutDlg.h"
+#include "AddPathDlg.h"
+#include "AppIcon.h"
+#include "CLabelProgressCtrl.h"
+#include "ControlText.h"
+#include "ListColumns.h"
+#include "MessageBox.h"
+#include "PathOverlap.h"
+#include "PathText.h"
+#include "PopupMenu.h"
+#include "ResourceIds.h"
+#include "SearchFlags.h"
+#include "SearchLayout.h"
+#include "Strings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeView>
+
+namespace {
+
+// The main dialog binds its progress control to the text progress control.
+QWidget* CreateBoundControl(const res::ControlTemplate& control, QWidget* parent) {
+    if (control.id == res::IDC_SEARCH_PROGRESS)
+        return new CLabelProgressCtrl(parent);
+    return nullptr;
+}
+
+// Row data: the index of the entry of m_saSearchPaths that the row shows.
+constexpr int kEntryRole = Qt::UserRole;
+
+} // namespace
+
+CSearchDlg::CSearchDlg(QWidget* parent)
+    : CTemplateDialog(res::kSearchTemplate, parent, CreateBoundControl), m_hIcon(res::AppIcon()),
+      m_reporter(m_resultModel), m_core(m_reporter) {
+    m_listPaths = DlgItem<QTreeView>(res::IDC_SEARCH_PATH_LIST);
+    m_listResults = DlgItem<QTreeView>(res::IDC_SEARCH_RESULT_LIST);
+    m_progress = DlgItem<CLabelProgressCtrl>(res::IDC_SEARCH_PROGRESS);
+    OnInitDialog();
+}
+
+CSearchDlg::~CSearchDlg() = default;
+
+void CSearchDlg::OnInitDialog() {
+    // Window managers keep their window menu to themselves, so ours opens on a right-click on
+    // the dialog's background: About at the top, a separator, then Close.
+    m_windowMenu = new QMenu(this);
+    m_aboutAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kAboutMenuText));
+    m_aboutAction->setData(res::IDM_ABOUTBOX);
+    m_windowMenu->addSeparator();
+    m_closeAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kCloseMenuText));
+    connect(m_aboutAction, &QAction::triggered, this, &CSearchDlg::OnAbout);
+    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &CSearchDlg::OnAbout);
+
+    setWindowIcon(m_hIcon);
+
+    g_bSearchActive = 0;
+    g_bStopRequested = 0;
+    m_core.m_bFastCrc = 0;
+    m_core.m_bIncludeEmptyFiles = 0;
+
+    m_progress->AddStaticEdge();
+    m_progress->SetRange32(0, 100);
+    m_progress->SetPos(0);
+    m_progress->SetWindowText(std::string(res::kReadyText));
+    m_progress->ShowLabel(true);
+
+    m_pathModel.setColumnCount(int(res::kPathColumns.size()));
+    for (int c = 0; c < int(res::kPathColumns.size()); ++c)
+        m_pathModel.setHeaderData(c, Qt::Horizontal,
+                                  ControlText::FromTemplate(res::kPathColumns[size_t(c)].header));
+    m_listPaths->setModel(&m_pathModel);
+    m_listPaths->setAccessibleName(ControlText::FromTemplate(res::kPathColumns[0].header));
+    for (int c = 0; c < int(res::kPathColumns.size()); ++c)
+        m_listPaths->setColumnWidth(c, res::kPathColumns[size_t(c)].width);
+    m_listPaths->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_listPaths, &QWidget::customContextMenuRequested, this,
+            &CSearchDlg::OnPathsRightClick);
+
+    m_listResults->setModel(&m_resultModel);
+    for (int c = 0; c < CResultListModel::ColumnCount; ++c)
+        m_listResults->setColumnWidth(c, CResultListModel::ColumnWidth(c));
+
+    connect(DlgItem<QPushButton>(res::IDC_SEARCH_ADD_PATH), &QPushButton::clicked, this,
+            &CSearchDlg::OnAddPath);
+    InitResultHandlers();
+
+    ApplyRunState(RunState::Idle);
+    RecordLayout();
+    ApplyLayout();
+    // The first control in tab order has the focus when the window opens.
+    GetDlgItem(res::IDC_SEARCH_ADD_PATH)->setFocus();
+}
+
+void CSearchDlg::ApplyRunState(RunState state) {
+    m_runState = state;
+    const bool idle = state == RunState::Idle;
+    GetDlgItem(res::IDC_SEARCH_ADD_PATH)->setEnabled(idle);
+
+    auto* start = DlgItem<QPushButton>(res::IDC_SEARCH_START);
+    start->setEnabled(state != RunState::DeletingAll);
+    std::string_view startText = res::kStartSearchText;
+    if (state == RunState::Searching)
+        startText = res::kStopSearchText;
+    else if (state == RunState::Stopping)
+        startText = res::kStoppingSearchText;
+    start->setText(ControlText::FromTemplate(startText));
+    start->setAccessibleName(ControlText::WithoutAccessKey(start->text()));
+
+    QWidget* cancel = GetDlgItem(res::IDC_SEARCH_CANCEL_DELETE);
+    cancel->setVisible(state == RunState::DeletingAll);
+    cancel->setEnabled(true);
+
+    GetDlgItem(res::IDC_SEARCH_INCLUDE_EMPTY)->setEnabled(idle);
+    GetDlgItem(res::IDC_SEARCH_FAST_CRC)->setEnabled(idle);
+    m_listPaths->setEnabled(idle);
+    m_listResults->setEnabled(idle);
+    m_closeAction->setEnabled(idle);
+    m_aboutAction->setEnabled(true);
+}
+
+void CSearchDlg::OnAddPath() {
+    CAddPathDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string& path = dialog.m_strPath;
+    if (const auto overlapped = FindOverlap(path, m_core.m_saSearchPaths)) {
+        const std::string text = OverlapMessage(m_core.m_saSearchPaths[*overlapped]);
+        platform::MessageBox::Show(this, {platform::PathText::ToDisplay(text),
+                                          ControlText::FromTemplate(kOverlapCaption),
+                                          platform::MessageBox::Icon::Warning});
+        return;
+    }
+    const int index = int(m_core.m_saSearchPaths.size());
+    m_core.m_saSearchPaths.push_back(path);
+    InsertPathRow(path, index);
+}
+
+void CSearchDlg::OnRemoveSelectedPaths() {
+    // Rows carry descending entry indexes from the top, so walking down removes entries from
+    // the highest index and no removal shifts an entry a later row still names.
+    const QItemSelectionModel* selection = m_listPaths->selectionModel();
+    bool any = false;
+    for (int row = 0; row < m_pathModel.rowCount(); ++row) {
+        if (!selection->isRowSelected(row, QModelIndex()))
+            continue;
+        any = true;
+        const int k = m_pathModel.index(row, 0).data(kEntryRole).toInt();
+        m_core.m_saSearchPaths.erase(m_core.m_saSearchPaths.begin() + k);
+    }
+    if (!any)
+        return;
+    m_pathModel.removeRows(0, m_pathModel.rowCount());
+    for (int i = 0; i < int(m_core.m_saSearchPaths.size()); ++i)
+        InsertPathRow(m_core.m_saSearchPaths[size_t(i)], i);
+}
+
+void CSearchDlg::OnRemoveAllPaths() {
+    m_core.m_saSearchPaths.clear();
+    m_pathModel.removeRows(0, m_pathModel.rowCount());
+}
+
+void CSearchDlg::InsertPathRow(const std::string& path, int index) {
+    auto* item = new QStandardItem(platform::PathText::ToDisplay(path));
+    item->setData(index, kEntryRole);
+    item->setEditable(false);
+    m_pathModel.insertRow(0, item);
+}
+
+void CSearchDlg::OnPathsRightClick() {
+    OnCommand(PopupMenu::Track(res::kPathsMenu, QCursor::pos(), this));
+}
+
+void CSearchDlg::OnCommand(int command) {
+    switch (command) {
+    case res::ID_PATHS_ADD:
+        OnAddPath();
+        break;
+    case res::ID_PATHS_REMOVE_SELECTED:
+        OnRemoveSelectedPaths();
+        break;
+    case res::ID_PATHS_REMOVE_ALL:
+        OnRemoveAllPaths();
+        break;
+    default:
+        OnResultCommand(command);
+        break;
+    }
+}
+
+void CSearchDlg::OnAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CSearchDlg::keyPressEvent(QKeyEvent* event) {
+    // Escape never closes the main window, whichever control has the focus.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    CTemplateDialog::keyPressEvent(event);
+}
+
+void CSearchDlg::contextMenuEvent(QContextMenuEvent* event) {
+    // Only the dialog's own background opens the window menu, not a click on a control.
+    if (childAt(event->pos())) {
+        event->ignore();
+        return;
+    }
+    m_windowMenu->exec(event->globalPos());
+}
+
+void CSearchDlg::OnOK() {
+    if (m_runState == RunState::Idle)
+        accept();
+}
+
+void CSearchDlg::done(int result) {
+    if (m_runState != RunState::Idle)
+        return;
+    CTemplateDialog::done(result);
+}
+
+void CSearchDlg::RecordLayout() {
+    CSearchLayout::Record(
+        size(), {m_listResults->geometry(), m_listPaths->geometry(), m_progress->geometry()});
+}
+
+void CSearchDlg::ApplyLayout() {
+    const CSearchLayout::Placement placement = CSearchLayout::Apply(size());
+    m_listResults->setGeometry(placement.results);
+    m_listPaths->setGeometry(placement.paths);
+    m_progress->setGeometry(placement.progress);
+}
+
+void CSearchDlg::UpdateMinimumSize() {
+    const QSize frame = frameGeometry().size() - size();
+    setMinimumSize(CSearchLayout::kMinimumWindowSize - frame);
+}
+
+void CSearchDlg::resizeEvent(QResizeEvent* event) {
+    CTemplateDialog::resizeEvent(event);
+    ApplyLayout();
+    UpdateMinimumSize();
+}
+
+void CSearchDlg::moveEvent(QMoveEvent* event) {
+    CTemplateDialog::moveEvent(event);
+    UpdateMinimumSize();
+}
+
+void CSearchDlg::showEvent(QShowEvent* event) {
+    CTemplateDialog::showEvent(event);
+    UpdateMinimumSize();
+}

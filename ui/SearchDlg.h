@@ -1,0 +1,118 @@
+#pragma once
+
+#include "DeleteAllWorker.h"
+#include "DialogReporter.h"
+#include "ResultListModel.h"
+#include "SearchCore.h"
+#include "SearchWorker.h"
+#include "TemplateDialog.h"
+
+#include <QIcon>
+#include <QStandardItemModel>
+
+#include <string>
+#include <vector>
+
+class CLabelProgressCtrl;
+class QAction;
+class QMenu;
+class QTreeView;
+
+// The main window: the search path list, the two options, the Add and Start/Stop buttons, the
+// result list and the progress control that is also the status line. It owns the search state
+// (m_core) for the life of the program. Closing it ends the program.
+class CSearchDlg : public CTemplateDialog {
+    Q_OBJECT
+
+public:
+    // The states of the window. Each makes a fixed set of controls and menu items usable.
+    enum class RunState {
+        Idle,
+        Searching,
+        Stopping, // a search was asked to stop and its worker has not ended yet
+        DeletingAll,
+    };
+
+    explicit CSearchDlg(QWidget* parent = nullptr);
+    ~CSearchDlg() override;
+
+    // Puts every control and window-menu item in the condition that `state` gives it.
+    void ApplyRunState(RunState state);
+    RunState GetRunState() const { return m_runState; }
+
+    // The search path list's operations.
+    void OnAddPath();
+    void OnRemoveSelectedPaths();
+    void OnRemoveAllPaths();
+    // The About box, from the window menu or F1.
+    void OnAbout();
+    // A command chosen from one of the window's menus.
+    void OnCommand(int command);
+
+    QMenu* WindowMenu() const { return m_windowMenu; }
+
+    // Every way of ending the dialog comes here; refused while a worker runs, since the worker
+    // works on this dialog's state.
+    void done(int result) override;
+
+    // Start/Stop (button 1000), and the result list with its commands (SearchDlgResults.cpp).
+    void OnStartSearch();
+    void OnResultsRightClick();
+    void OnRemoveSelectedItems();
+    void OnDeleteSelectedDuplicates();
+    void OnDeleteSelectedOriginals();
+    void OnDeleteAll();
+    void OnCancelDeleteAll();
+    void OnOpenSelectedDuplicates();
+    void OnOpenSelectedOriginals();
+    // The info dialog for the row with the selection mark.
+    void OnResultsDoubleClick();
+
+    QIcon m_hIcon;
+    CResultListModel m_resultModel;
+    CDialogReporter m_reporter;
+    CSearchCore m_core; // the search state: paths, options, counters, file and result lists
+    QTreeView* m_listPaths = nullptr;
+    QTreeView* m_listResults = nullptr;
+    CLabelProgressCtrl* m_progress = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Enter where no button takes it ends the program, but only while no worker runs.
+    void OnOK() override;
+
+private:
+    void OnInitDialog();
+    void InitResultHandlers();
+    void OnResultCommand(int command);
+    // A worker has given the controls back (its last report has been shown).
+    void OnControlsUnlocked();
+    // The record indexes of the selected rows, from the top down, and those rows.
+    void SelectedRows(std::vector<int>& rows, std::vector<int>& records) const;
+    // Deletes the selected rows' files, removes the rows that went, writes the result line.
+    void DeleteSelected(CSearchCore::DeleteTarget target);
+    // Asks the command's question, captioned "Are you Sure?"; true for Yes.
+    bool Confirm(std::string_view question, bool warning);
+    void OpenSelected(bool originals);
+    void OnPathsRightClick();
+    void InsertPathRow(const std::string& path, int index);
+    void RecordLayout();
+    void ApplyLayout();
+    // The minimum applies to the whole window; the frame's share is known only once shown.
+    void UpdateMinimumSize();
+
+    QStandardItemModel m_pathModel;
+    QMenu* m_windowMenu = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_closeAction = nullptr;
+    RunState m_runState = RunState::Idle;
+    // Declared after m_core: destroyed first, each stops its thread and waits for it, so no
+    // worker outlives the state it works on.
+    CSearchWorker m_searchWorker{m_core};
+    CDeleteAllWorker m_deleteAllWorker;
+};
