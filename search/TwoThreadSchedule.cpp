@@ -76,14 +76,16 @@ void CTwoThreadSchedule::Helper() {
 
 void CTwoThreadSchedule::Run(std::size_t item, int thread) {
     std::uint8_t state;
-    if (thread == 0) {
-        state = m_work(item, 0) ? kDone : kStopped;
-    } else {
-        try {
-            state = m_work(item, 1) ? kDone : kStopped;
-        } catch (...) {
-            state = kFailed;
-        }
+    try {
+        state = m_work(item, thread) ? kDone : kStopped;
+    } catch (...) {
+        // Marked failed either way, so that the other thread, which may be waiting for this
+        // item, does it itself instead of waiting forever. The caller's failure ends the run.
+        m_state[item].store(kFailed, std::memory_order_release);
+        m_state[item].notify_all();
+        if (thread == 0)
+            throw;
+        return;
     }
     m_state[item].store(state, std::memory_order_release);
     m_state[item].notify_all();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -46,6 +48,32 @@ TEST(TwoThreadSchedule, ItemsTheHelperFailsAreDoneByTheCaller) {
     for (std::size_t item = 0; item < kCount; ++item) {
         ASSERT_TRUE(schedule.Wait(item));
         EXPECT_EQ(doneBy[item], 0);
+    }
+}
+
+// The caller's failure leaves the run, and a helper item that waits for the failed one does it
+// itself rather than waiting forever, so the schedule still ends (a hang fails by time-out).
+TEST(TwoThreadSchedule, ACallersFailureDoesNotHangTheHelper) {
+    std::atomic<CTwoThreadSchedule*> self{nullptr};
+    for (int round = 0; round < 50; ++round) {
+        self.store(nullptr);
+        auto schedule = std::make_unique<CTwoThreadSchedule>(2, [&](std::size_t item, int thread) {
+            if (item == 0 && thread == 0)
+                throw std::runtime_error("caller out of memory");
+            if (item == 1 && thread == 1) {
+                while (!self.load())
+                    std::this_thread::yield();
+                return self.load()->Await(0, 1);
+            }
+            return true;
+        });
+        self.store(schedule.get());
+        // Either thread may take item 0 first: the wait then ends with the failure or the item.
+        try {
+            schedule->Wait(1);
+        } catch (const std::runtime_error&) {
+        }
+        schedule.reset();
     }
 }
 
