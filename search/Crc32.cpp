@@ -159,26 +159,35 @@ int CCrc32::GetSizeText(const std::string& path, std::string& sizeText) const {
     return 1;
 }
 
+// Folds the file's blocks into crc: every block up to the short one that ends the file or,
+// when sampling, the first kHeadBlocks and then the last kHeadBlocks. 1 when done, 0 when the
+// run was stopped or a read failed.
+int CCrc32::FoldBlocks(int fd, bool sampled, std::uint32_t& crc) const {
+    unsigned char buffer[kBlockSize];
+    for (std::int64_t block = 0; !sampled || block < kSampleBlocks; ++block) {
+        if (!SearchActive())
+            return 0;
+        const long count = ReadBlock(fd, buffer);
+        if (count < 0)
+            return 0;
+        crc = Fold(crc, buffer, static_cast<std::size_t>(count));
+        if (static_cast<std::size_t>(count) < kBlockSize)
+            break;
+        if (sampled && block == kHeadBlocks - 1 && ::lseek(fd, -kTailBytes, SEEK_END) < 0)
+            return 0;
+    }
+    return 1;
+}
+
 int CCrc32::GetFullCrc(const std::string& path, std::string& crcText, std::string& sizeText) const {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0)
         return 0;
     WriteSizeText(st.st_size, sizeText);
     CFileDescriptor fd = OpenForReading(path, st);
-    if (!fd.IsOpen())
-        return 0;
-    unsigned char buffer[kBlockSize];
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (;;) {
-        if (!SearchActive())
-            return 0;
-        const long count = ReadBlock(fd.Get(), buffer);
-        if (count < 0)
-            return 0;
-        crc = Fold(crc, buffer, static_cast<std::size_t>(count));
-        if (static_cast<std::size_t>(count) < kBlockSize)
-            break;
-    }
+    if (!fd.IsOpen() || !FoldBlocks(fd.Get(), false, crc))
+        return 0;
     WriteCrcText(~crc, crcText);
     return 1;
 }
@@ -192,22 +201,9 @@ int CCrc32::GetSampledCrc(const std::string& path, std::string& crcText,
         return GetFullCrc(path, crcText, sizeText);
     WriteSizeText(st.st_size, sizeText);
     CFileDescriptor fd = OpenForReading(path, st);
-    if (!fd.IsOpen())
-        return 0;
-    unsigned char buffer[kBlockSize];
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (int block = 0; block < kSampleBlocks; ++block) {
-        if (!SearchActive())
-            return 0;
-        const long count = ReadBlock(fd.Get(), buffer);
-        if (count < 0)
-            return 0;
-        crc = Fold(crc, buffer, static_cast<std::size_t>(count));
-        if (static_cast<std::size_t>(count) < kBlockSize)
-            break;
-        if (block == kHeadBlocks - 1 && ::lseek(fd.Get(), -kTailBytes, SEEK_END) < 0)
-            return 0;
-    }
+    if (!fd.IsOpen() || !FoldBlocks(fd.Get(), true, crc))
+        return 0;
     WriteCrcText(~crc, crcText);
     return 1;
 }

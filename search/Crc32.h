@@ -43,6 +43,7 @@ protected:
     virtual long ReadBlock(int fd, unsigned char* buffer) const;
 
 private:
+    int FoldBlocks(int fd, bool sampled, std::uint32_t& crc) const;
     std::uint32_t FoldBytewise(std::uint32_t crc, const unsigned char* data,
                                std::size_t size) const;
 
