@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-#include <unistd.h>
-
 namespace platform {
 
 QString PathText::ToDisplay(const std::string& path) {
@@ -12,13 +10,6 @@ QString PathText::ToDisplay(const std::string& path) {
 
 std::string PathText::FromTyped(const QString& text) {
     return QFile::encodeName(text).toStdString();
-}
-
-bool PathText::Exists(const std::string& path) {
-    // Text with a NUL in it would test only the part before it, which is another path.
-    if (path.find('\0') != std::string::npos)
-        return false;
-    return ::access(path.c_str(), F_OK) == 0;
 }
 
 } // namespace platform

@@ -13,9 +13,6 @@ public:
     static QString ToDisplay(const std::string& path);
     // The bytes of a path the user typed or pasted.
     static std::string FromTyped(const QString& text);
-    // True when something exists at the path: a file, a folder, anything the kernel finds.
-    // Relative paths are taken from the current folder; access rights are not tested.
-    static bool Exists(const std::string& path);
 };
 
 } // namespace platform

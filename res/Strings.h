@@ -23,13 +23,8 @@ inline constexpr std::string_view kStartSearchText = "&Start Search";
 inline constexpr std::string_view kStopSearchText = "&Stop Search";
 inline constexpr std::string_view kStoppingSearchText = "&Stopping Search...";
 
-// The progress control's text when the main dialog opens.
-inline constexpr std::string_view kReadyText = "Ready";
-
 // Add-path dialog (129) and its folder picker.
 inline constexpr std::string_view kPickerTitle = "Select a Search Path.";
-inline constexpr std::string_view kCannotAccessCaption = "Cannot Access Path";
-inline constexpr std::string_view kPathMissingText = "Path Does Not Exist Or Is Not Accessable!";
 inline constexpr std::string_view kPickedPathMissingText =
     "Cannot access the path for the selected item!";
 inline constexpr std::string_view kInvalidPathCaption = "Invalid Path";

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// The existence test a search path must pass before it is added: a folder or a file passes;
-// access rights are not tested.
+// The existence test a search path must pass before it is added: a folder or a file passes
+// (relative paths from the current folder); access rights are not tested.
 inline constexpr std::string_view kPathMissingCaption = "Cannot Access Path";
 inline constexpr std::string_view kPathMissingMessage = "Path Does Not Exist Or Is Not Accessable!";
 

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "PathText.h"
 #include "ResourceIds.h"
+#include "SearchPathCheck.h"
 #include "Strings.h"
 
 #include <QLineEdit>
@@ -25,8 +26,8 @@ CAddPathDlg::CAddPathDlg(QWidget* parent) : CTemplateDialog(res::kAddPathTemplat
 
 void CAddPathDlg::OnOK() {
     m_strPath = platform::PathText::FromTyped(DlgItem<QLineEdit>(res::IDC_ADD_PATH_EDIT)->text());
-    if (!platform::PathText::Exists(m_strPath)) {
-        ShowError(res::kPathMissingText, res::kCannotAccessCaption);
+    if (!SearchPathExists(m_strPath)) {
+        ShowError(kPathMissingMessage, kPathMissingCaption);
         return;
     }
     accept();
@@ -44,8 +45,8 @@ void CAddPathDlg::OnBrowse() {
         return;
     case CFolderBrowser::kPath:
         m_strPath = picked;
-        if (!platform::PathText::Exists(m_strPath)) {
-            ShowError(res::kPickedPathMissingText, res::kCannotAccessCaption);
+        if (!SearchPathExists(m_strPath)) {
+            ShowError(res::kPickedPathMissingText, kPathMissingCaption);
             return;
         }
         DlgItem<QLineEdit>(res::IDC_ADD_PATH_EDIT)

@@ -13,6 +13,7 @@
 #include "ResourceIds.h"
 #include "SearchFlags.h"
 #include "SearchLayout.h"
+#include "StatusTexts.h"
 #include "Strings.h"
 
 #include <QAction>
@@ -74,7 +75,7 @@ void CSearchDlg::OnInitDialog() {
     m_progress->AddStaticEdge();
     m_progress->SetRange32(0, 100);
     m_progress->SetPos(0);
-    m_progress->SetWindowText(std::string(res::kReadyText));
+    m_progress->SetWindowText(StatusReady());
     m_progress->ShowLabel(true);
 
     m_pathModel.setColumnCount(int(res::kPathColumns.size()));
