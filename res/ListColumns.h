@@ -14,4 +14,7 @@ struct ListColumn {
 
 inline constexpr std::array<ListColumn, 1> kPathColumns{{{"Search Paths", 490}}};
 
+// Neither list has a text of its own; screen readers name them by these.
+inline constexpr std::string_view kResultListName = "Search Results";
+
 } // namespace res

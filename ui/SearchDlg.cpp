@@ -91,6 +91,7 @@ void CSearchDlg::OnInitDialog() {
             &CSearchDlg::OnPathsRightClick);
 
     m_listResults->setModel(&m_resultModel);
+    m_listResults->setAccessibleName(ControlText::FromTemplate(res::kResultListName));
     for (int c = 0; c < CResultListModel::ColumnCount; ++c)
         m_listResults->setColumnWidth(c, CResultListModel::ColumnWidth(c));
 

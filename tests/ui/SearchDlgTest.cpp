@@ -74,6 +74,9 @@ TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndNoSorting) {
                   c.header);
         EXPECT_EQ(c.list->columnWidth(c.column), c.width) << c.header;
     }
+    // Screen readers tell the two lists apart by name.
+    EXPECT_EQ(dialog.m_listPaths->accessibleName(), u"Search Paths");
+    EXPECT_EQ(dialog.m_listResults->accessibleName(), u"Search Results");
     EXPECT_EQ(dialog.m_listPaths->model()->columnCount(), 1);
     EXPECT_EQ(dialog.m_listResults->model()->columnCount(), 4);
     for (QTreeView* list : {dialog.m_listPaths, dialog.m_listResults}) {
