@@ -9,8 +9,8 @@
 #include "TerminalReporter.h"
 
 #include <csignal>
-#include <malloc.h>
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <unistd.h>
