@@ -53,8 +53,9 @@ std::string CrcText(std::uint32_t crc) {
 
 } // namespace
 
-CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const std::vector<FileStatus>& identities)
-    : m_core(core), m_identities(identities),
+CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
+                                     std::vector<std::int64_t> sizes)
+    : m_core(core), m_identities(identities), m_sizes(std::move(sizes)),
       m_entries(core.m_saFileSizes.size(), Entry{kNone, kNone, 0, kNone, State::Waiting}),
       m_samplers{CFileSampler(core.m_crcTable), CFileSampler(core.m_crcTable)} {}
 
@@ -83,42 +84,47 @@ void CDuplicateMatcher::Run() {
             const std::uint32_t j = group.pairs[group.reported].second;
             if (crcText.empty())
                 crcText = CrcText(m_entries[i].crc);
-            m_core.AddDuplicateRecord(i, j, crcText, m_identities[i], m_identities[j]);
+            m_core.AddDuplicateRecord(i, j, crcText, m_identities.Status(i, group.size),
+                                      m_identities.Status(j, group.size));
         }
     }
 }
 
 void CDuplicateMatcher::BuildGroups() {
-    const CStringList& sizes = m_core.m_saFileSizes;
+    const CStringList& sizeTexts = m_core.m_saFileSizes;
     std::vector<std::uint32_t> candidates;
-    for (std::uint32_t i = 0; i < sizes.size(); ++i)
-        if (!sizes[i].empty() && m_identities[i].size > 0 && m_identities[i].isRegular)
+    for (std::uint32_t i = 0; i < sizeTexts.size(); ++i)
+        if (!sizeTexts[i].empty() && m_sizes[i] > 0 && m_identities.IsRegular(i))
             candidates.push_back(i);
-    std::stable_sort(candidates.begin(), candidates.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return m_identities[a].size < m_identities[b].size;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return m_sizes[a] < m_sizes[b]; });
 
     m_order.reserve(candidates.size());
     std::vector<std::uint32_t> members;
+    std::size_t recordBound = m_core.m_saDupFiles.size();
     for (std::size_t at = 0; at < candidates.size();) {
+        const std::int64_t size = m_sizes[candidates[at]];
         std::size_t end = at + 1;
-        while (end < candidates.size() &&
-               m_identities[candidates[end]].size == m_identities[candidates[at]].size)
+        while (end < candidates.size() && m_sizes[candidates[end]] == size)
             ++end;
         if (end - at >= 2) {
             members.assign(candidates.begin() + at, candidates.begin() + end);
             KeepFirstOfEachFile(members);
             if (members.size() >= 2) {
                 Group group;
+                group.size = size;
                 group.begin = static_cast<std::uint32_t>(m_order.size());
                 m_order.insert(m_order.end(), members.begin(), members.end());
                 group.end = static_cast<std::uint32_t>(m_order.size());
                 m_groups.push_back(std::move(group));
+                recordBound += members.size() - 1;
             }
         }
         at = end;
     }
     std::vector<std::uint32_t>().swap(candidates);
+    std::vector<std::int64_t>().swap(m_sizes);
+    m_core.ReserveRecords(recordBound);
 
     std::sort(m_groups.begin(), m_groups.end(),
               [&](const Group& a, const Group& b) { return m_order[a.begin] < m_order[b.begin]; });
@@ -133,16 +139,13 @@ void CDuplicateMatcher::BuildGroups() {
 void CDuplicateMatcher::KeepFirstOfEachFile(std::vector<std::uint32_t>& members) const {
     std::vector<std::uint32_t> byFile(members);
     std::sort(byFile.begin(), byFile.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const FileStatus& x = m_identities[a];
-        const FileStatus& y = m_identities[b];
-        return std::tie(x.device, x.inode, a) < std::tie(y.device, y.inode, b);
+        return std::tuple(m_identities.DeviceIndex(a), m_identities.Inode(a), a) <
+               std::tuple(m_identities.DeviceIndex(b), m_identities.Inode(b), b);
     });
     std::vector<bool> later(members.size(), false);
     bool any = false;
     for (std::size_t k = 1; k < byFile.size(); ++k) {
-        const FileStatus& prev = m_identities[byFile[k - 1]];
-        const FileStatus& cur = m_identities[byFile[k]];
-        if (prev.device == cur.device && prev.inode == cur.inode) {
+        if (m_identities.SameFile(byFile[k - 1], byFile[k])) {
             const auto pos = std::lower_bound(members.begin(), members.end(), byFile[k]);
             later[static_cast<std::size_t>(pos - members.begin())] = true;
             any = true;
@@ -179,7 +182,7 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
     if (!item.match)
         return Checksum(item.begin, item.end, false, thread);
     if (item.begin < item.end) {
-        const std::int64_t size = m_identities[m_order[group.begin]].size;
+        const std::int64_t size = group.size;
         const bool keep = size <= kKeepFileLimit &&
                           static_cast<std::int64_t>(item.end - item.begin) * size <= kKeepBudget;
         if (!Checksum(item.begin, item.end, keep, thread))
@@ -198,7 +201,7 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
 // Checksums the files m_order[begin, end) of one group, keeping their bytes when asked.
 bool CDuplicateMatcher::Checksum(std::uint32_t begin, std::uint32_t end, bool keep, int thread) {
     const CStringList& files = m_core.m_saFiles;
-    const std::int64_t size = m_identities[m_order[begin]].size;
+    const std::int64_t size = m_groups[m_entries[m_order[begin]].group].size;
     std::vector<unsigned char>& kept = m_kept[thread];
     kept.clear();
     for (std::uint32_t at = begin; at < end; ++at) {
@@ -266,7 +269,7 @@ int CDuplicateMatcher::Equal(std::uint32_t a, std::uint32_t b, int thread) {
         return m_samplers[thread].Compare(m_core.m_saFiles[a], m_core.m_saFiles[b]);
     const std::vector<unsigned char>& kept = m_kept[thread];
     return std::memcmp(kept.data() + x.keptAt, kept.data() + y.keptAt,
-                       static_cast<std::size_t>(m_identities[a].size)) == 0
+                       static_cast<std::size_t>(m_groups[x.group].size)) == 0
                ? 1
                : 0;
 }

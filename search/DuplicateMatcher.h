@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FileIdentities.h"
 #include "FileSampler.h"
-#include "FileStatus.h"
 #include "TwoThreadSchedule.h"
 
 #include <cstdint>
@@ -15,9 +15,10 @@ class CSearchCore;
 // files of the same size and checksum, and reads each file at most once for its checksum.
 class CDuplicateMatcher {
 public:
-    // identities[i] is the status of file i from the size pass (valid where its size text is
-    // not empty).
-    CDuplicateMatcher(CSearchCore& core, const std::vector<FileStatus>& identities);
+    // identities and sizes[i] are those of file i from the size pass (valid where its size
+    // text is not empty). The sizes are let go once the files are grouped.
+    CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
+                      std::vector<std::int64_t> sizes);
 
     void Run();
 
@@ -31,6 +32,7 @@ private:
         State state;
     };
     struct Group {
+        std::int64_t size = 0;   // of each of its files
         std::uint32_t begin = 0; // range in m_order
         std::uint32_t end = 0;
         std::uint32_t firstItem = 0; // its items in m_items; the last one matches
@@ -57,7 +59,8 @@ private:
     int Equal(std::uint32_t a, std::uint32_t b, int thread);
 
     CSearchCore& m_core;
-    const std::vector<FileStatus>& m_identities;
+    const CFileIdentities& m_identities;
+    std::vector<std::int64_t> m_sizes;
     std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_order; // candidates by size, each size's files in scan order
     std::vector<Group> m_groups;        // in the scan order of their first files
