@@ -56,8 +56,8 @@ std::string CrcText(std::uint32_t crc) {
 CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
                                      std::vector<std::int64_t> sizes)
     : m_core(core), m_identities(identities), m_sizes(std::move(sizes)),
-      m_entries(core.m_saFileSizes.size(), Entry{kNone, kNone, 0, kNone, State::Waiting}),
-      m_samplers{CFileSampler(core.m_crcTable), CFileSampler(core.m_crcTable)} {}
+      m_groupOf(core.m_saFileSizes.size(), kNone), m_samplers{CFileSampler(core.m_crcTable),
+                                                              CFileSampler(core.m_crcTable)} {}
 
 void CDuplicateMatcher::Run() {
     BuildGroups();
@@ -70,20 +70,22 @@ void CDuplicateMatcher::Run() {
         if (!Active())
             return;
         m_core.ReportTurn(i);
-        const std::uint32_t g = m_entries[i].group;
+        const std::uint32_t g = m_groupOf[i];
         if (g == kNone)
             continue;
         Group& group = m_groups[g];
         if (!schedule.Wait(group.matchItem))
             return;
         std::string crcText;
-        for (; group.reported < group.pairs.size() && group.pairs[group.reported].first == i;
+        for (;
+             group.reported < group.pairs.size() && m_order[group.pairs[group.reported].first] == i;
              ++group.reported) {
             if (!Active())
                 return;
-            const std::uint32_t j = group.pairs[group.reported].second;
+            const auto [original, duplicate] = group.pairs[group.reported];
+            const std::uint32_t j = m_order[duplicate];
             if (crcText.empty())
-                crcText = CrcText(m_entries[i].crc);
+                crcText = CrcText(m_crcs[original]);
             m_core.AddDuplicateRecord(i, j, crcText, m_identities.Status(i, group.size),
                                       m_identities.Status(j, group.size));
         }
@@ -125,12 +127,14 @@ void CDuplicateMatcher::BuildGroups() {
     std::vector<std::uint32_t>().swap(candidates);
     std::vector<std::int64_t>().swap(m_sizes);
     m_core.ReserveRecords(recordBound);
+    m_crcs.resize(m_order.size());
+    m_states.resize(m_order.size(), State::Waiting);
 
     std::sort(m_groups.begin(), m_groups.end(),
               [&](const Group& a, const Group& b) { return m_order[a.begin] < m_order[b.begin]; });
     for (std::uint32_t g = 0; g < m_groups.size(); ++g)
         for (std::uint32_t at = m_groups[g].begin; at < m_groups[g].end; ++at)
-            m_entries[m_order[at]].group = g;
+            m_groupOf[m_order[at]] = g;
 }
 
 // Names of one device and inode are one file: deleting one of them frees nothing, so only the
@@ -175,101 +179,107 @@ void CDuplicateMatcher::BuildItems() {
     }
 }
 
-// Runs on either thread; touches only the entries of the item's own group. False when stopped.
+// Runs on either thread; touches only the places of the item's own group. False when stopped.
 bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
     const Item& item = m_items[index];
     Group& group = m_groups[item.group];
     if (!item.match)
-        return Checksum(item.begin, item.end, false, thread);
+        return Checksum(group, item.begin, item.end, false, thread);
+    m_keptAt[thread].assign(group.end - group.begin, kNone);
     if (item.begin < item.end) {
-        const std::int64_t size = group.size;
-        const bool keep = size <= kKeepFileLimit &&
-                          static_cast<std::int64_t>(item.end - item.begin) * size <= kKeepBudget;
-        if (!Checksum(item.begin, item.end, keep, thread))
+        const bool keep =
+            group.size <= kKeepFileLimit &&
+            static_cast<std::int64_t>(item.end - item.begin) * group.size <= kKeepBudget;
+        if (!Checksum(group, item.begin, item.end, keep, thread))
             return false;
     } else {
         for (std::uint32_t part = group.firstItem; part < group.matchItem; ++part)
             if (!m_schedule->Await(part, thread))
                 return false;
     }
-    Chain(group);
+    Chain(group, thread);
     const bool finished = Match(group, thread);
     m_kept[thread].clear();
     return finished;
 }
 
-// Checksums the files m_order[begin, end) of one group, keeping their bytes when asked.
-bool CDuplicateMatcher::Checksum(std::uint32_t begin, std::uint32_t end, bool keep, int thread) {
+// Checksums the places [begin, end) of one group, keeping their files' bytes when asked (only
+// for a group checksummed whole).
+bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::uint32_t end,
+                                 bool keep, int thread) {
     const CStringList& files = m_core.m_saFiles;
-    const std::int64_t size = m_groups[m_entries[m_order[begin]].group].size;
     std::vector<unsigned char>& kept = m_kept[thread];
     kept.clear();
     for (std::uint32_t at = begin; at < end; ++at) {
         if (!Active())
             return false;
-        const std::uint32_t f = m_order[at];
-        Entry& e = m_entries[f];
         const std::size_t offset = kept.size();
-        if (m_samplers[thread].SampledCrc(files[f], size, e.crc, keep ? &kept : nullptr)) {
-            e.state = State::Ready;
+        if (m_samplers[thread].SampledCrc(files[m_order[at]], group.size, m_crcs[at],
+                                          keep ? &kept : nullptr)) {
+            m_states[at] = State::Ready;
             // Bytes of a file whose length is no longer its size are not kept: the comparison
             // then reads the file and finds out for itself.
-            const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(size);
-            e.keptAt = whole ? static_cast<std::uint32_t>(offset) : kNone;
-            if (!whole)
+            const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(group.size);
+            if (whole)
+                m_keptAt[thread][at - group.begin] = static_cast<std::uint32_t>(offset);
+            else
                 kept.resize(offset);
         } else {
-            e.state = State::Failed;
+            m_states[at] = State::Failed;
             kept.resize(offset);
         }
     }
     return true;
 }
 
-// Chains the files of one checksum, each to the next later one.
-void CDuplicateMatcher::Chain(const Group& group) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, file)
+// Chains the places of one checksum, each to the next later one.
+void CDuplicateMatcher::Chain(const Group& group, int thread) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, place)
     byCrc.reserve(group.end - group.begin);
     for (std::uint32_t at = group.begin; at < group.end; ++at)
-        if (m_entries[m_order[at]].state == State::Ready)
-            byCrc.emplace_back(m_entries[m_order[at]].crc, m_order[at]);
+        if (m_states[at] == State::Ready)
+            byCrc.emplace_back(m_crcs[at], at);
     std::sort(byCrc.begin(), byCrc.end());
+    std::vector<std::uint32_t>& next = m_next[thread];
+    next.resize(group.end - group.begin);
     for (std::size_t k = 0; k < byCrc.size(); ++k) {
         const bool sameNext = k + 1 < byCrc.size() && byCrc[k + 1].first == byCrc[k].first;
-        m_entries[byCrc[k].second].next = sameNext ? byCrc[k + 1].second : kNone;
+        next[byCrc[k].second - group.begin] = sameNext ? byCrc[k + 1].second : kNone;
     }
 }
 
-// The group's pairs, as the plain pass finds them among its files.
+// The group's pairs, as the plain pass finds them among its files. Places in a group are in
+// the scan order of their files.
 bool CDuplicateMatcher::Match(Group& group, int thread) {
+    const std::vector<std::uint32_t>& next = m_next[thread];
     for (std::uint32_t at = group.begin; at < group.end; ++at) {
-        const std::uint32_t i = m_order[at];
-        if (m_entries[i].state != State::Ready)
+        if (m_states[at] != State::Ready)
             continue;
-        for (std::uint32_t j = m_entries[i].next; j != kNone; j = m_entries[j].next) {
+        for (std::uint32_t j = next[at - group.begin]; j != kNone; j = next[j - group.begin]) {
             if (!Active())
                 return false;
-            if (m_entries[j].state == State::Duplicate)
+            if (m_states[j] == State::Duplicate)
                 continue;
-            if (!m_core.m_bFastCrc && Equal(i, j, thread) != 1)
+            if (!m_core.m_bFastCrc && Equal(group, at, j, thread) != 1)
                 continue;
-            m_entries[j].state = State::Duplicate;
-            group.pairs.emplace_back(i, j);
+            m_states[j] = State::Duplicate;
+            group.pairs.emplace_back(at, j);
         }
     }
     return true;
 }
 
-// The byte comparison: of the kept bytes when both files' are kept (each exactly the group's
-// size), else of the files.
-int CDuplicateMatcher::Equal(std::uint32_t a, std::uint32_t b, int thread) {
-    const Entry& x = m_entries[a];
-    const Entry& y = m_entries[b];
-    if (x.keptAt == kNone || y.keptAt == kNone)
-        return m_samplers[thread].Compare(m_core.m_saFiles[a], m_core.m_saFiles[b]);
+// The byte comparison of two places: of the kept bytes when both files' are kept (each exactly
+// the group's size), else of the files.
+int CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::uint32_t b, int thread) {
+    const std::uint32_t keptA = m_keptAt[thread][a - group.begin];
+    const std::uint32_t keptB = m_keptAt[thread][b - group.begin];
+    if (keptA == kNone || keptB == kNone)
+        return m_samplers[thread].Compare(m_core.m_saFiles[m_order[a]],
+                                          m_core.m_saFiles[m_order[b]]);
     const std::vector<unsigned char>& kept = m_kept[thread];
-    return std::memcmp(kept.data() + x.keptAt, kept.data() + y.keptAt,
-                       static_cast<std::size_t>(m_groups[x.group].size)) == 0
+    return std::memcmp(kept.data() + keptA, kept.data() + keptB,
+                       static_cast<std::size_t>(group.size)) == 0
                ? 1
                : 0;
 }
