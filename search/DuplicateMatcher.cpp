@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <queue>
 #include <tuple>
 
 // Order of work. The plain pass takes each file i in scan order and walks every later file j;
@@ -55,9 +57,9 @@ std::string CrcText(std::uint32_t crc) {
 
 CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
                                      std::vector<std::int64_t> sizes)
-    : m_core(core), m_identities(identities), m_sizes(std::move(sizes)),
-      m_groupOf(core.m_saFileSizes.size(), kNone), m_samplers{CFileSampler(core.m_crcTable),
-                                                              CFileSampler(core.m_crcTable)} {}
+    : m_core(core), m_identities(identities),
+      m_sizes(std::move(sizes)), m_samplers{CFileSampler(core.m_crcTable),
+                                            CFileSampler(core.m_crcTable)} {}
 
 void CDuplicateMatcher::Run() {
     BuildGroups();
@@ -66,16 +68,27 @@ void CDuplicateMatcher::Run() {
         m_items.size(), [this](std::size_t item, int thread) { return DoItem(item, thread); });
     m_schedule = &schedule;
     const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
+    // The groups begun, with pairs still to record, by the original of their next pair. A file
+    // is in one group at most, so the originals of one turn are all in one group.
+    using Next = std::pair<std::uint32_t, std::uint32_t>; // (original, group)
+    std::priority_queue<Next, std::vector<Next>, std::greater<>> pending;
+    std::uint32_t begun = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!Active())
             return;
         m_core.ReportTurn(i);
-        const std::uint32_t g = m_groupOf[i];
-        if (g == kNone)
+        if (begun < m_groups.size() && m_order[m_groups[begun].begin] == i) {
+            const Group& group = m_groups[begun];
+            if (!schedule.Wait(group.matchItem))
+                return;
+            if (!group.pairs.empty())
+                pending.emplace(m_order[group.pairs.front().first], begun);
+            ++begun;
+        }
+        if (pending.empty() || pending.top().first != i)
             continue;
-        Group& group = m_groups[g];
-        if (!schedule.Wait(group.matchItem))
-            return;
+        Group& group = m_groups[pending.top().second];
+        pending.pop();
         std::string crcText;
         for (;
              group.reported < group.pairs.size() && m_order[group.pairs[group.reported].first] == i;
@@ -89,6 +102,9 @@ void CDuplicateMatcher::Run() {
             m_core.AddDuplicateRecord(i, j, crcText, m_identities.Status(i, group.size),
                                       m_identities.Status(j, group.size));
         }
+        if (group.reported < group.pairs.size())
+            pending.emplace(m_order[group.pairs[group.reported].first],
+                            static_cast<std::uint32_t>(&group - m_groups.data()));
     }
 }
 
@@ -132,9 +148,6 @@ void CDuplicateMatcher::BuildGroups() {
 
     std::sort(m_groups.begin(), m_groups.end(),
               [&](const Group& a, const Group& b) { return m_order[a.begin] < m_order[b.begin]; });
-    for (std::uint32_t g = 0; g < m_groups.size(); ++g)
-        for (std::uint32_t at = m_groups[g].begin; at < m_groups[g].end; ++at)
-            m_groupOf[m_order[at]] = g;
 }
 
 // Names of one device and inode are one file: deleting one of them frees nothing, so only the

@@ -56,8 +56,7 @@ private:
     CSearchCore& m_core;
     const CFileIdentities& m_identities;
     std::vector<std::int64_t> m_sizes;
-    std::vector<std::uint32_t> m_groupOf; // per file: index into m_groups, or kNone
-    std::vector<std::uint32_t> m_order;   // candidates by size, each size's files in scan order
+    std::vector<std::uint32_t> m_order; // candidates by size, each size's files in scan order
     // Per place in m_order: its file's checksum (valid when Ready) and state. Written only by
     // the item that owns the place, read by later items of its group and after its match.
     std::vector<std::uint32_t> m_crcs;
