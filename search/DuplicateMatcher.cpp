@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <queue>
 #include <tuple>
 
 // Order of work. The plain pass takes each file i in scan order and walks every later file j;
@@ -53,10 +55,11 @@ std::string CrcText(std::uint32_t crc) {
 
 } // namespace
 
-CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const std::vector<FileStatus>& identities)
+CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
+                                     std::vector<std::int64_t> sizes)
     : m_core(core), m_identities(identities),
-      m_entries(core.m_saFileSizes.size(), Entry{kNone, kNone, 0, kNone, State::Waiting}),
-      m_samplers{CFileSampler(core.m_crcTable), CFileSampler(core.m_crcTable)} {}
+      m_sizes(std::move(sizes)), m_samplers{CFileSampler(core.m_crcTable),
+                                            CFileSampler(core.m_crcTable)} {}
 
 void CDuplicateMatcher::Run() {
     BuildGroups();
@@ -65,66 +68,86 @@ void CDuplicateMatcher::Run() {
         m_items.size(), [this](std::size_t item, int thread) { return DoItem(item, thread); });
     m_schedule = &schedule;
     const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
+    // The groups begun, with pairs still to record, by the original of their next pair. A file
+    // is in one group at most, so the originals of one turn are all in one group.
+    using Next = std::pair<std::uint32_t, std::uint32_t>; // (original, group)
+    std::priority_queue<Next, std::vector<Next>, std::greater<>> pending;
+    std::uint32_t begun = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!Active())
             return;
         m_core.ReportTurn(i);
-        const std::uint32_t g = m_entries[i].group;
-        if (g == kNone)
+        if (begun < m_groups.size() && m_order[m_groups[begun].begin] == i) {
+            const Group& group = m_groups[begun];
+            if (!schedule.Wait(group.matchItem))
+                return;
+            if (!group.pairs.empty())
+                pending.emplace(m_order[group.pairs.front().first], begun);
+            ++begun;
+        }
+        if (pending.empty() || pending.top().first != i)
             continue;
-        Group& group = m_groups[g];
-        if (!schedule.Wait(group.matchItem))
-            return;
+        Group& group = m_groups[pending.top().second];
+        pending.pop();
         std::string crcText;
-        for (; group.reported < group.pairs.size() && group.pairs[group.reported].first == i;
+        for (;
+             group.reported < group.pairs.size() && m_order[group.pairs[group.reported].first] == i;
              ++group.reported) {
             if (!Active())
                 return;
-            const std::uint32_t j = group.pairs[group.reported].second;
+            const auto [original, duplicate] = group.pairs[group.reported];
+            const std::uint32_t j = m_order[duplicate];
             if (crcText.empty())
-                crcText = CrcText(m_entries[i].crc);
-            m_core.AddDuplicateRecord(i, j, crcText, m_identities[i], m_identities[j]);
+                crcText = CrcText(m_crcs[original]);
+            m_core.AddDuplicateRecord(i, j, crcText, m_identities.Status(i, group.size),
+                                      m_identities.Status(j, group.size));
         }
+        if (group.reported < group.pairs.size())
+            pending.emplace(m_order[group.pairs[group.reported].first],
+                            static_cast<std::uint32_t>(&group - m_groups.data()));
     }
 }
 
 void CDuplicateMatcher::BuildGroups() {
-    const CStringList& sizes = m_core.m_saFileSizes;
+    const CStringList& sizeTexts = m_core.m_saFileSizes;
     std::vector<std::uint32_t> candidates;
-    for (std::uint32_t i = 0; i < sizes.size(); ++i)
-        if (!sizes[i].empty() && m_identities[i].size > 0 && m_identities[i].isRegular)
+    for (std::uint32_t i = 0; i < sizeTexts.size(); ++i)
+        if (!sizeTexts[i].empty() && m_sizes[i] > 0 && m_identities.IsRegular(i))
             candidates.push_back(i);
-    std::stable_sort(candidates.begin(), candidates.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return m_identities[a].size < m_identities[b].size;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return m_sizes[a] < m_sizes[b]; });
 
     m_order.reserve(candidates.size());
     std::vector<std::uint32_t> members;
+    std::size_t recordBound = m_core.m_saDupFiles.size();
     for (std::size_t at = 0; at < candidates.size();) {
+        const std::int64_t size = m_sizes[candidates[at]];
         std::size_t end = at + 1;
-        while (end < candidates.size() &&
-               m_identities[candidates[end]].size == m_identities[candidates[at]].size)
+        while (end < candidates.size() && m_sizes[candidates[end]] == size)
             ++end;
         if (end - at >= 2) {
             members.assign(candidates.begin() + at, candidates.begin() + end);
             KeepFirstOfEachFile(members);
             if (members.size() >= 2) {
                 Group group;
+                group.size = size;
                 group.begin = static_cast<std::uint32_t>(m_order.size());
                 m_order.insert(m_order.end(), members.begin(), members.end());
                 group.end = static_cast<std::uint32_t>(m_order.size());
                 m_groups.push_back(std::move(group));
+                recordBound += members.size() - 1;
             }
         }
         at = end;
     }
     std::vector<std::uint32_t>().swap(candidates);
+    std::vector<std::int64_t>().swap(m_sizes);
+    m_core.ReserveRecords(recordBound);
+    m_crcs.resize(m_order.size());
+    m_states.resize(m_order.size(), State::Waiting);
 
     std::sort(m_groups.begin(), m_groups.end(),
               [&](const Group& a, const Group& b) { return m_order[a.begin] < m_order[b.begin]; });
-    for (std::uint32_t g = 0; g < m_groups.size(); ++g)
-        for (std::uint32_t at = m_groups[g].begin; at < m_groups[g].end; ++at)
-            m_entries[m_order[at]].group = g;
 }
 
 // Names of one device and inode are one file: deleting one of them frees nothing, so only the
@@ -133,16 +156,13 @@ void CDuplicateMatcher::BuildGroups() {
 void CDuplicateMatcher::KeepFirstOfEachFile(std::vector<std::uint32_t>& members) const {
     std::vector<std::uint32_t> byFile(members);
     std::sort(byFile.begin(), byFile.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const FileStatus& x = m_identities[a];
-        const FileStatus& y = m_identities[b];
-        return std::tie(x.device, x.inode, a) < std::tie(y.device, y.inode, b);
+        return std::tuple(m_identities.DeviceIndex(a), m_identities.Inode(a), a) <
+               std::tuple(m_identities.DeviceIndex(b), m_identities.Inode(b), b);
     });
     std::vector<bool> later(members.size(), false);
     bool any = false;
     for (std::size_t k = 1; k < byFile.size(); ++k) {
-        const FileStatus& prev = m_identities[byFile[k - 1]];
-        const FileStatus& cur = m_identities[byFile[k]];
-        if (prev.device == cur.device && prev.inode == cur.inode) {
+        if (m_identities.SameFile(byFile[k - 1], byFile[k])) {
             const auto pos = std::lower_bound(members.begin(), members.end(), byFile[k]);
             later[static_cast<std::size_t>(pos - members.begin())] = true;
             any = true;
@@ -172,101 +192,107 @@ void CDuplicateMatcher::BuildItems() {
     }
 }
 
-// Runs on either thread; touches only the entries of the item's own group. False when stopped.
+// Runs on either thread; touches only the places of the item's own group. False when stopped.
 bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
     const Item& item = m_items[index];
     Group& group = m_groups[item.group];
     if (!item.match)
-        return Checksum(item.begin, item.end, false, thread);
+        return Checksum(group, item.begin, item.end, false, thread);
+    m_keptAt[thread].assign(group.end - group.begin, kNone);
     if (item.begin < item.end) {
-        const std::int64_t size = m_identities[m_order[group.begin]].size;
-        const bool keep = size <= kKeepFileLimit &&
-                          static_cast<std::int64_t>(item.end - item.begin) * size <= kKeepBudget;
-        if (!Checksum(item.begin, item.end, keep, thread))
+        const bool keep =
+            group.size <= kKeepFileLimit &&
+            static_cast<std::int64_t>(item.end - item.begin) * group.size <= kKeepBudget;
+        if (!Checksum(group, item.begin, item.end, keep, thread))
             return false;
     } else {
         for (std::uint32_t part = group.firstItem; part < group.matchItem; ++part)
             if (!m_schedule->Await(part, thread))
                 return false;
     }
-    Chain(group);
+    Chain(group, thread);
     const bool finished = Match(group, thread);
     m_kept[thread].clear();
     return finished;
 }
 
-// Checksums the files m_order[begin, end) of one group, keeping their bytes when asked.
-bool CDuplicateMatcher::Checksum(std::uint32_t begin, std::uint32_t end, bool keep, int thread) {
+// Checksums the places [begin, end) of one group, keeping their files' bytes when asked (only
+// for a group checksummed whole).
+bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::uint32_t end,
+                                 bool keep, int thread) {
     const CStringList& files = m_core.m_saFiles;
-    const std::int64_t size = m_identities[m_order[begin]].size;
     std::vector<unsigned char>& kept = m_kept[thread];
     kept.clear();
     for (std::uint32_t at = begin; at < end; ++at) {
         if (!Active())
             return false;
-        const std::uint32_t f = m_order[at];
-        Entry& e = m_entries[f];
         const std::size_t offset = kept.size();
-        if (m_samplers[thread].SampledCrc(files[f], size, e.crc, keep ? &kept : nullptr)) {
-            e.state = State::Ready;
+        if (m_samplers[thread].SampledCrc(files[m_order[at]], group.size, m_crcs[at],
+                                          keep ? &kept : nullptr)) {
+            m_states[at] = State::Ready;
             // Bytes of a file whose length is no longer its size are not kept: the comparison
             // then reads the file and finds out for itself.
-            const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(size);
-            e.keptAt = whole ? static_cast<std::uint32_t>(offset) : kNone;
-            if (!whole)
+            const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(group.size);
+            if (whole)
+                m_keptAt[thread][at - group.begin] = static_cast<std::uint32_t>(offset);
+            else
                 kept.resize(offset);
         } else {
-            e.state = State::Failed;
+            m_states[at] = State::Failed;
             kept.resize(offset);
         }
     }
     return true;
 }
 
-// Chains the files of one checksum, each to the next later one.
-void CDuplicateMatcher::Chain(const Group& group) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, file)
+// Chains the places of one checksum, each to the next later one.
+void CDuplicateMatcher::Chain(const Group& group, int thread) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, place)
     byCrc.reserve(group.end - group.begin);
     for (std::uint32_t at = group.begin; at < group.end; ++at)
-        if (m_entries[m_order[at]].state == State::Ready)
-            byCrc.emplace_back(m_entries[m_order[at]].crc, m_order[at]);
+        if (m_states[at] == State::Ready)
+            byCrc.emplace_back(m_crcs[at], at);
     std::sort(byCrc.begin(), byCrc.end());
+    std::vector<std::uint32_t>& next = m_next[thread];
+    next.resize(group.end - group.begin);
     for (std::size_t k = 0; k < byCrc.size(); ++k) {
         const bool sameNext = k + 1 < byCrc.size() && byCrc[k + 1].first == byCrc[k].first;
-        m_entries[byCrc[k].second].next = sameNext ? byCrc[k + 1].second : kNone;
+        next[byCrc[k].second - group.begin] = sameNext ? byCrc[k + 1].second : kNone;
     }
 }
 
-// The group's pairs, as the plain pass finds them among its files.
+// The group's pairs, as the plain pass finds them among its files. Places in a group are in
+// the scan order of their files.
 bool CDuplicateMatcher::Match(Group& group, int thread) {
+    const std::vector<std::uint32_t>& next = m_next[thread];
     for (std::uint32_t at = group.begin; at < group.end; ++at) {
-        const std::uint32_t i = m_order[at];
-        if (m_entries[i].state != State::Ready)
+        if (m_states[at] != State::Ready)
             continue;
-        for (std::uint32_t j = m_entries[i].next; j != kNone; j = m_entries[j].next) {
+        for (std::uint32_t j = next[at - group.begin]; j != kNone; j = next[j - group.begin]) {
             if (!Active())
                 return false;
-            if (m_entries[j].state == State::Duplicate)
+            if (m_states[j] == State::Duplicate)
                 continue;
-            if (!m_core.m_bFastCrc && Equal(i, j, thread) != 1)
+            if (!m_core.m_bFastCrc && Equal(group, at, j, thread) != 1)
                 continue;
-            m_entries[j].state = State::Duplicate;
-            group.pairs.emplace_back(i, j);
+            m_states[j] = State::Duplicate;
+            group.pairs.emplace_back(at, j);
         }
     }
     return true;
 }
 
-// The byte comparison: of the kept bytes when both files' are kept (each exactly the group's
-// size), else of the files.
-int CDuplicateMatcher::Equal(std::uint32_t a, std::uint32_t b, int thread) {
-    const Entry& x = m_entries[a];
-    const Entry& y = m_entries[b];
-    if (x.keptAt == kNone || y.keptAt == kNone)
-        return m_samplers[thread].Compare(m_core.m_saFiles[a], m_core.m_saFiles[b]);
+// The byte comparison of two places: of the kept bytes when both files' are kept (each exactly
+// the group's size), else of the files.
+int CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::uint32_t b, int thread) {
+    const std::uint32_t keptA = m_keptAt[thread][a - group.begin];
+    const std::uint32_t keptB = m_keptAt[thread][b - group.begin];
+    if (keptA == kNone || keptB == kNone)
+        return m_samplers[thread].Compare(m_core.m_saFiles[m_order[a]],
+                                          m_core.m_saFiles[m_order[b]]);
     const std::vector<unsigned char>& kept = m_kept[thread];
-    return std::memcmp(kept.data() + x.keptAt, kept.data() + y.keptAt,
-                       static_cast<std::size_t>(m_identities[a].size)) == 0
+    return std::memcmp(kept.data() + keptA, kept.data() + keptB,
+                       static_cast<std::size_t>(group.size)) == 0
                ? 1
                : 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FileIdentities.h"
 #include "FileSampler.h"
-#include "FileStatus.h"
 #include "TwoThreadSchedule.h"
 
 #include <cstdint>
@@ -15,28 +15,24 @@ class CSearchCore;
 // files of the same size and checksum, and reads each file at most once for its checksum.
 class CDuplicateMatcher {
 public:
-    // identities[i] is the status of file i from the size pass (valid where its size text is
-    // not empty).
-    CDuplicateMatcher(CSearchCore& core, const std::vector<FileStatus>& identities);
+    // identities and sizes[i] are those of file i from the size pass (valid where its size
+    // text is not empty). The sizes are let go once the files are grouped.
+    CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
+                      std::vector<std::int64_t> sizes);
 
     void Run();
 
 private:
     enum class State : std::uint8_t { Waiting, Ready, Failed, Duplicate };
-    struct Entry {
-        std::uint32_t group;  // index into m_groups, or kNone when the file takes no part
-        std::uint32_t next;   // next later file of the same size and checksum, or kNone
-        std::uint32_t crc;    // valid once the group is done, when the state is Ready
-        std::uint32_t keptAt; // offset of its bytes in the group's kept bytes, or kNone
-        State state;
-    };
     struct Group {
+        std::int64_t size = 0;   // of each of its files
         std::uint32_t begin = 0; // range in m_order
         std::uint32_t end = 0;
         std::uint32_t firstItem = 0; // its items in m_items; the last one matches
         std::uint32_t matchItem = 0;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs; // (original, duplicate)
-        std::size_t reported = 0;                                   // pairs already recorded
+        // (original, duplicate) as places in m_order
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+        std::size_t reported = 0; // pairs already recorded
     };
     // One piece of work for either thread: checksumming a part of a large group, or matching
     // a group (checksumming it first when it is small).
@@ -51,19 +47,27 @@ private:
     void BuildItems();
     void KeepFirstOfEachFile(std::vector<std::uint32_t>& members) const;
     bool DoItem(std::size_t item, int thread);
-    bool Checksum(std::uint32_t begin, std::uint32_t end, bool keep, int thread);
-    void Chain(const Group& group);
+    bool Checksum(const Group& group, std::uint32_t begin, std::uint32_t end, bool keep,
+                  int thread);
+    void Chain(const Group& group, int thread);
     bool Match(Group& group, int thread);
-    int Equal(std::uint32_t a, std::uint32_t b, int thread);
+    int Equal(const Group& group, std::uint32_t a, std::uint32_t b, int thread);
 
     CSearchCore& m_core;
-    const std::vector<FileStatus>& m_identities;
-    std::vector<Entry> m_entries;
+    const CFileIdentities& m_identities;
+    std::vector<std::int64_t> m_sizes;
     std::vector<std::uint32_t> m_order; // candidates by size, each size's files in scan order
-    std::vector<Group> m_groups;        // in the scan order of their first files
-    std::vector<Item> m_items;          // group by group, in that order
+    // Per place in m_order: its file's checksum (valid when Ready) and state. Written only by
+    // the item that owns the place, read by later items of its group and after its match.
+    std::vector<std::uint32_t> m_crcs;
+    std::vector<State> m_states;
+    std::vector<Group> m_groups; // in the scan order of their first files
+    std::vector<Item> m_items;   // group by group, in that order
     CTwoThreadSchedule* m_schedule = nullptr;
-    // One of each per thread: the sampler's buffers and the bytes kept of the group at hand.
+    // One of each per thread, for the group at hand: the sampler's buffers, the kept bytes, and
+    // per place in the group the next place of its checksum and where its kept bytes start.
     CFileSampler m_samplers[2];
     std::vector<unsigned char> m_kept[2];
+    std::vector<std::uint32_t> m_next[2];
+    std::vector<std::uint32_t> m_keptAt[2];
 };

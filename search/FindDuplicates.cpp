@@ -1,13 +1,13 @@
 #include "SearchCore.h"
 
 #include "DuplicateMatcher.h"
+#include "FileIdentities.h"
 #include "RecordTexts.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
 #include "TwoThreadSchedule.h"
 
 #include <algorithm>
-
 #include <set>
 #include <utility>
 
@@ -27,40 +27,46 @@ void CSearchCore::FindDuplicates() {
     m_reporter.SetRange64(m_nFilesFound);
 
     // The status queries run ahead on a helper thread, a chunk at a time; the texts, counts
-    // and records still come here, file by file in scan order.
-    std::vector<FileStatus> identities(count);
-    std::vector<char> sized(count);
-    CTwoThreadSchedule statuses(
-        (count + kStatusChunk - 1) / kStatusChunk, [&](std::size_t chunk, int) {
-            if (!Active())
-                return false;
-            const std::size_t end = std::min(count, (chunk + 1) * kStatusChunk);
-            for (std::size_t i = chunk * kStatusChunk; i < end; ++i)
-                sized[i] = static_cast<char>(m_crcTable.GetFileStatus(m_saFiles[i], identities[i]));
-            return true;
-        });
-    m_saFileSizes.reserve(count);
-    // Later names of an empty file already listed are the same file, not another empty file.
-    std::set<std::pair<std::uint64_t, std::uint64_t>> emptyListed;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!Active() || !statuses.Wait(i / kStatusChunk))
-            break;
-        m_reporter.SetStatusText(
-            StatusReadingSizeOf(static_cast<std::uint32_t>(i + 1), m_nFilesFound));
-        const FileStatus& identity = identities[i];
-        if (sized[i]) {
-            m_saFileSizes.push_back(std::to_string(identity.size));
-            if (m_bIncludeEmptyFiles && identity.size == 0 &&
-                emptyListed.emplace(identity.device, identity.inode).second)
-                AddEmptyRecord(i, identity);
-        } else {
-            m_saFileSizes.emplace_back();
-            ++m_nUnaccessible;
+    // and records still come here, file by file in scan order. A size of -1: no status.
+    CFileIdentities identities(count);
+    std::vector<std::int64_t> sizes(count, -1);
+    {
+        CTwoThreadSchedule statuses(
+            (count + kStatusChunk - 1) / kStatusChunk, [&](std::size_t chunk, int thread) {
+                if (!Active())
+                    return false;
+                const std::size_t end = std::min(count, (chunk + 1) * kStatusChunk);
+                FileStatus status;
+                for (std::size_t i = chunk * kStatusChunk; i < end; ++i)
+                    if (m_crcTable.GetFileStatus(m_saFiles[i], status)) {
+                        identities.Set(i, status, thread);
+                        sizes[i] = status.size;
+                    }
+                return true;
+            });
+        m_saFileSizes.reserve(count);
+        // Later names of an empty file already listed are the same file, not another empty
+        // file.
+        std::set<std::pair<std::uint32_t, std::uint64_t>> emptyListed;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!Active() || !statuses.Wait(i / kStatusChunk))
+                break;
+            m_reporter.SetStatusText(
+                StatusReadingSizeOf(static_cast<std::uint32_t>(i + 1), m_nFilesFound));
+            if (sizes[i] >= 0) {
+                m_saFileSizes.push_back(std::to_string(sizes[i]));
+                if (m_bIncludeEmptyFiles && sizes[i] == 0 &&
+                    emptyListed.emplace(identities.DeviceIndex(i), identities.Inode(i)).second)
+                    AddEmptyRecord(i, identities.Status(i, 0));
+            } else {
+                m_saFileSizes.emplace_back();
+                ++m_nUnaccessible;
+            }
+            m_reporter.SetPos64(static_cast<std::int64_t>(i + 1));
         }
-        m_reporter.SetPos64(static_cast<std::int64_t>(i + 1));
     }
 
-    CDuplicateMatcher(*this, identities).Run();
+    CDuplicateMatcher(*this, identities, std::move(sizes)).Run();
     ReportSummary();
 }
 
@@ -68,6 +74,14 @@ void CSearchCore::ReportTurn(std::uint32_t i) {
     m_reporter.SetStatusText(StatusSearching(i + 1, m_nFilesFound));
     m_reporter.SetRange64(m_nFilesFound);
     m_reporter.SetPos64(static_cast<std::int64_t>(i) + 1);
+}
+
+void CSearchCore::ReserveRecords(std::size_t count) {
+    m_saDupFiles.reserve(count);
+    m_saDupSizes.reserve(count);
+    m_saDupCrcs.reserve(count);
+    m_saDupOriginals.reserve(count);
+    m_dupIdentities.reserve(count);
 }
 
 void CSearchCore::AddEmptyRecord(std::size_t i, const FileStatus& identity) {

@@ -84,6 +84,9 @@ private:
     friend class CSearchWorker;
 
     void ReportTurn(std::uint32_t i);
+    // Room for this many records in all five record lists, so that none of them doubles (and
+    // briefly holds its old and new copies) near the end of a run.
+    void ReserveRecords(std::size_t count);
     void AddEmptyRecord(std::size_t i, const FileStatus& identity);
     void AddDuplicateRecord(std::size_t original, std::size_t duplicate, const std::string& crcText,
                             const FileStatus& originalIdentity,
