@@ -139,9 +139,9 @@ long CCrc32::ReadBlock(int fd, unsigned char* buffer) const {
     return static_cast<long>(filled);
 }
 
-int CCrc32::GetFileStatus(const std::string& path, FileStatus& status) const {
+int CCrc32::GetFileStatus(const char* path, FileStatus& status) const {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
+    if (::stat(path, &st) != 0)
         return 0;
     status.size = st.st_size;
     status.device = st.st_dev;
@@ -153,7 +153,7 @@ int CCrc32::GetFileStatus(const std::string& path, FileStatus& status) const {
 
 int CCrc32::GetSizeText(const std::string& path, std::string& sizeText) const {
     FileStatus status;
-    if (!GetFileStatus(path, status))
+    if (!GetFileStatus(path.c_str(), status))
         return 0;
     WriteSizeText(status.size, sizeText);
     return 1;

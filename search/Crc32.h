@@ -21,7 +21,7 @@ public:
     virtual ~CCrc32() = default;
 
     // 1 and the status of the file path names (symbolic links followed), or 0.
-    int GetFileStatus(const std::string& path, FileStatus& status) const;
+    int GetFileStatus(const char* path, FileStatus& status) const;
     // 1 and the size as decimal text, or 0 with sizeText untouched.
     int GetSizeText(const std::string& path, std::string& sizeText) const;
     // 1 with the CRC text (8 upper-case hex digits); sizeText is written once the size is known.

@@ -109,7 +109,7 @@ void CDuplicateMatcher::Run() {
 }
 
 void CDuplicateMatcher::BuildGroups() {
-    const CStringList& sizeTexts = m_core.m_saFileSizes;
+    const CPackedStringList& sizeTexts = m_core.m_saFileSizes;
     std::vector<std::uint32_t> candidates;
     for (std::uint32_t i = 0; i < sizeTexts.size(); ++i)
         if (!sizeTexts[i].empty() && m_sizes[i] > 0 && m_identities.IsRegular(i))
@@ -220,14 +220,14 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
 // for a group checksummed whole).
 bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::uint32_t end,
                                  bool keep, int thread) {
-    const CStringList& files = m_core.m_saFiles;
+    const CPackedStringList& files = m_core.m_saFiles;
     std::vector<unsigned char>& kept = m_kept[thread];
     kept.clear();
     for (std::uint32_t at = begin; at < end; ++at) {
         if (!Active())
             return false;
         const std::size_t offset = kept.size();
-        if (m_samplers[thread].SampledCrc(files[m_order[at]], group.size, m_crcs[at],
+        if (m_samplers[thread].SampledCrc(files.c_str(m_order[at]), group.size, m_crcs[at],
                                           keep ? &kept : nullptr)) {
             m_states[at] = State::Ready;
             // Bytes of a file whose length is no longer its size are not kept: the comparison
@@ -288,8 +288,8 @@ int CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::uint32_t 
     const std::uint32_t keptA = m_keptAt[thread][a - group.begin];
     const std::uint32_t keptB = m_keptAt[thread][b - group.begin];
     if (keptA == kNone || keptB == kNone)
-        return m_samplers[thread].Compare(m_core.m_saFiles[m_order[a]],
-                                          m_core.m_saFiles[m_order[b]]);
+        return m_samplers[thread].Compare(m_core.m_saFiles.c_str(m_order[a]),
+                                          m_core.m_saFiles.c_str(m_order[b]));
     const std::vector<unsigned char>& kept = m_kept[thread];
     return std::memcmp(kept.data() + keptA, kept.data() + keptB,
                        static_cast<std::size_t>(group.size)) == 0

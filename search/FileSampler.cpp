@@ -16,10 +16,10 @@ constexpr off_t kTailOffset = -static_cast<off_t>(CCrc32::kSampleSize / 2);
 
 // The caller has made sure the path named a regular file; O_NONBLOCK keeps a FIFO that has
 // replaced it since from blocking the worker.
-CFileDescriptor Open(const std::string& path) {
+CFileDescriptor Open(const char* path) {
     int fd;
     do
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
     return CFileDescriptor(fd);
 }
@@ -38,7 +38,7 @@ ssize_t ReadBlock(int fd, unsigned char* buffer) {
 CFileSampler::CFileSampler(const CCrc32& crc)
     : m_crc(crc), m_bufferA(kBlockSize), m_bufferB(kBlockSize) {}
 
-int CFileSampler::SampledCrc(const std::string& path, std::int64_t size, std::uint32_t& crc,
+int CFileSampler::SampledCrc(const char* path, std::int64_t size, std::uint32_t& crc,
                              std::vector<unsigned char>* keep) {
     const CFileDescriptor fd = Open(path);
     if (!fd.IsOpen())
@@ -69,7 +69,7 @@ int CFileSampler::SampledCrc(const std::string& path, std::int64_t size, std::ui
     return 1;
 }
 
-int CFileSampler::Compare(const std::string& pathA, const std::string& pathB) {
+int CFileSampler::Compare(const char* pathA, const char* pathB) {
     const CFileDescriptor a = Open(pathA);
     if (!a.IsOpen())
         return -1;

@@ -17,10 +17,10 @@ public:
     // 1 with the checksum (complemented, as shown), 0 when the file cannot be opened or read or
     // the run was stopped. With keep, a file checksummed whole also has its bytes appended there,
     // so that comparing it later needs no second read (on failure, keep may hold part of them).
-    int SampledCrc(const std::string& path, std::int64_t size, std::uint32_t& crc,
+    int SampledCrc(const char* path, std::int64_t size, std::uint32_t& crc,
                    std::vector<unsigned char>* keep = nullptr);
     // 1 identical, 0 different, -1 undecided (unopenable, unreadable, stopped, lengths differ).
-    int Compare(const std::string& pathA, const std::string& pathB);
+    int Compare(const char* pathA, const char* pathB);
 
 private:
     const CCrc32& m_crc;

@@ -38,7 +38,7 @@ void CSearchCore::FindDuplicates() {
                 const std::size_t end = std::min(count, (chunk + 1) * kStatusChunk);
                 FileStatus status;
                 for (std::size_t i = chunk * kStatusChunk; i < end; ++i)
-                    if (m_crcTable.GetFileStatus(m_saFiles[i], status)) {
+                    if (m_crcTable.GetFileStatus(m_saFiles.c_str(i), status)) {
                         identities.Set(i, status, thread);
                         sizes[i] = status.size;
                     }
@@ -59,7 +59,7 @@ void CSearchCore::FindDuplicates() {
                     emptyListed.emplace(identities.DeviceIndex(i), identities.Inode(i)).second)
                     AddEmptyRecord(i, identities.Status(i, 0));
             } else {
-                m_saFileSizes.emplace_back();
+                m_saFileSizes.push_back({});
                 ++m_nUnaccessible;
             }
             m_reporter.SetPos64(static_cast<std::int64_t>(i + 1));
@@ -88,12 +88,12 @@ void CSearchCore::AddEmptyRecord(std::size_t i, const FileStatus& identity) {
     ++m_nEmptyFiles;
     const int k = static_cast<int>(m_saDupFiles.size());
     m_saDupOriginals.push_back(NoOriginalEmptyFile());
-    m_saDupFiles.push_back(m_saFiles[i]);
+    m_saDupFiles.emplace_back(m_saFiles[i]);
     m_saDupSizes.emplace_back(kEmptyRecordText);
     m_saDupCrcs.emplace_back(kEmptyRecordText);
     m_dupIdentities.push_back({identity, {}, false});
     m_reporter.AddResultRow(k, std::string(kEmptyRowCrcText), std::string(kEmptyRecordText),
-                            NoOriginalEmptyFile(), m_saFiles[i]);
+                            NoOriginalEmptyFile(), m_saDupFiles.back());
 }
 
 void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate,
@@ -101,15 +101,14 @@ void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate
                                      const FileStatus& duplicateIdentity) {
     ++m_nDuplicates;
     const int k = static_cast<int>(m_saDupFiles.size());
-    const std::string& size = m_saFileSizes[duplicate];
-    m_saDupFiles.push_back(m_saFiles[duplicate]);
-    m_saDupSizes.push_back(size);
+    m_saDupFiles.emplace_back(m_saFiles[duplicate]);
+    m_saDupSizes.emplace_back(m_saFileSizes[duplicate]);
     m_saDupCrcs.push_back(crcText);
     m_nWastedBytes += duplicateIdentity.size;
-    m_saDupOriginals.push_back(m_saFiles[original]);
+    m_saDupOriginals.emplace_back(m_saFiles[original]);
     m_dupIdentities.push_back({duplicateIdentity, originalIdentity, true});
-    m_reporter.AddResultRow(k, crcText, m_saFileSizes[original], m_saFiles[original],
-                            m_saFiles[duplicate]);
+    m_reporter.AddResultRow(k, crcText, std::string(m_saFileSizes[original]),
+                            m_saDupOriginals.back(), m_saDupFiles.back());
 }
 
 void CSearchCore::ReportSummary() {

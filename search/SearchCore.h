@@ -2,6 +2,7 @@
 
 #include "Crc32.h"
 #include "FileStatus.h"
+#include "PackedStringList.h"
 #include "SearchReporter.h"
 
 #include <cstdint>
@@ -28,8 +29,9 @@ public:
     std::int64_t m_nUnaccessible = 0;
     std::int64_t m_nWastedBytes = 0;
 
-    CStringList m_saFiles;
-    CStringList m_saFileSizes;
+    // Appended by the scan and the size pass only, never changed after: packed.
+    CPackedStringList m_saFiles;
+    CPackedStringList m_saFileSizes;
     CStringList m_saDupFiles;
     CStringList m_saDupCrcs;
     CStringList m_saDupSizes;

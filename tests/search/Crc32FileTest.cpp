@@ -144,15 +144,15 @@ TEST_F(Crc32FileTest, GetSizeTextAndFileStatus) {
     EXPECT_EQ(sizeText, "0");
 
     FileStatus status, linked;
-    ASSERT_EQ(m_crc.GetFileStatus(path, status), 1);
+    ASSERT_EQ(m_crc.GetFileStatus(path.c_str(), status), 1);
     EXPECT_EQ(status.size, 12345);
     EXPECT_TRUE(status.isRegular);
     ASSERT_EQ(::link(path.c_str(), (m_dir / "hard").c_str()), 0);
-    ASSERT_EQ(m_crc.GetFileStatus(m_dir / "hard", linked), 1);
+    ASSERT_EQ(m_crc.GetFileStatus((m_dir / "hard").c_str(), linked), 1);
     EXPECT_EQ(linked.device, status.device);
     EXPECT_EQ(linked.inode, status.inode);
     EXPECT_EQ(linked.mtimeNs, status.mtimeNs);
-    EXPECT_EQ(m_crc.GetFileStatus(m_dir / "missing", status), 0);
+    EXPECT_EQ(m_crc.GetFileStatus((m_dir / "missing").c_str(), status), 0);
 }
 
 TEST_F(Crc32FileTest, CompareFilesResults) {

@@ -1,5 +1,6 @@
 #include "SearchCore.h"
 
+#include "PackedLists.h"
 #include "RecordingReporter.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
@@ -134,7 +135,7 @@ protected:
         ScanRecord record;
         for (const std::string& path : paths)
             record.results.push_back(core.ScanDirectory(path));
-        record.files = core.m_saFiles;
+        record.files = Unpacked(core.m_saFiles);
         record.filesFound = core.m_nFilesFound;
         record.dirsFound = core.m_nDirsFound;
         record.texts = reporter.Texts();
@@ -253,7 +254,7 @@ TEST_F(DirectoryScanTest, RootGivesSlashName) {
     };
     core.ScanDirectory("/");
     ASSERT_FALSE(core.m_saFiles.empty());
-    const std::string& first = core.m_saFiles.front();
+    const std::string_view first = core.m_saFiles.front();
     EXPECT_EQ(first[0], '/');
     EXPECT_NE(first[1], '/') << first;
 }
@@ -343,8 +344,8 @@ TEST_F(DirectoryScanTest, FolderMovedDuringItsScanStillLeadsBackToItsParent) {
         if (moved || core.m_saFiles.empty() || !core.m_saFiles.back().ends_with(suffix))
             return;
         // The first subfolder entered is never A's last, so A is needed after it.
-        const std::string& marker = core.m_saFiles.back();
-        const std::string folder = marker.substr(0, marker.size() - suffix.size());
+        const std::string_view marker = core.m_saFiles.back();
+        const std::string folder(marker.substr(0, marker.size() - suffix.size()));
         moved = ::rename(folder.c_str(), (t + "/away").c_str()) == 0;
     };
     EXPECT_EQ(core.ScanDirectory(t), 1);

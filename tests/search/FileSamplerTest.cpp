@@ -14,7 +14,7 @@ TEST_P(FileSamplerSizes, ChecksumEqualsTheChecksumObjects) {
     const std::string path = m_tree.WriteFile("f", Pattern(size, 1));
     CFileSampler sampler(m_core.m_crcTable);
     std::uint32_t crc = 0;
-    ASSERT_EQ(sampler.SampledCrc(path, static_cast<std::int64_t>(size), crc), 1);
+    ASSERT_EQ(sampler.SampledCrc(path.c_str(), static_cast<std::int64_t>(size), crc), 1);
     std::string crcText, sizeText;
     ASSERT_EQ(m_core.m_crcTable.GetSampledCrc(path, crcText, sizeText), 1);
     char mine[9];
@@ -30,8 +30,9 @@ TEST_F(MatchFixture, SampledChecksumSkipsTheMiddleOfALargeFile) {
     const std::string bytes = Pattern(327681, 2);
     CFileSampler sampler(m_core.m_crcTable);
     std::uint32_t a = 0, b = 0;
-    ASSERT_EQ(sampler.SampledCrc(m_tree.WriteFile("a", bytes), 327681, a), 1);
-    ASSERT_EQ(sampler.SampledCrc(m_tree.WriteFile("b", Changed(bytes, 163840)), 327681, b), 1);
+    ASSERT_EQ(sampler.SampledCrc(m_tree.WriteFile("a", bytes).c_str(), 327681, a), 1);
+    ASSERT_EQ(sampler.SampledCrc(m_tree.WriteFile("b", Changed(bytes, 163840)).c_str(), 327681, b),
+              1);
     EXPECT_EQ(a, b);
 }
 
@@ -54,8 +55,9 @@ TEST_F(MatchFixture, CompareTellsIdenticalDifferentAndUndecided) {
     };
     CFileSampler sampler(m_core.m_crcTable);
     for (const Case& c : cases)
-        EXPECT_EQ(sampler.Compare(a, c.other), c.expected) << c.name;
-    EXPECT_EQ(sampler.Compare(m_tree.WriteFile("e1", ""), m_tree.WriteFile("e2", "")), 1);
+        EXPECT_EQ(sampler.Compare(a.c_str(), c.other.c_str()), c.expected) << c.name;
+    EXPECT_EQ(
+        sampler.Compare(m_tree.WriteFile("e1", "").c_str(), m_tree.WriteFile("e2", "").c_str()), 1);
 }
 
 TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
@@ -64,8 +66,8 @@ TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
     CFileSampler sampler(m_core.m_crcTable);
     g_bSearchActive.store(0);
     std::uint32_t crc = 0;
-    EXPECT_EQ(sampler.SampledCrc(a, 50000, crc), 0);
-    EXPECT_EQ(sampler.Compare(a, b), -1);
+    EXPECT_EQ(sampler.SampledCrc(a.c_str(), 50000, crc), 0);
+    EXPECT_EQ(sampler.Compare(a.c_str(), b.c_str()), -1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PackedLists.h"
 #include "RecordingReporter.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
@@ -18,7 +19,7 @@ protected:
     void TearDown() override { g_bSearchActive.store(0); }
 
     void SetFiles(const std::vector<std::string>& paths) {
-        m_core.m_saFiles = paths;
+        m_core.m_saFiles = Packed(paths);
         m_core.m_nFilesFound = static_cast<std::int64_t>(paths.size());
     }
     void Match(bool fast = false, bool includeEmpty = false) {

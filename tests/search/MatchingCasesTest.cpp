@@ -107,8 +107,8 @@ TEST_F(MatchFixture, MiddleDifferenceCountsOnlyWithFastChecking) {
     for (const bool fast : {true, false}) {
         SCOPED_TRACE(fast);
         CSearchCore core(m_reporter);
-        core.m_saFiles = {m_tree.WriteFile("big1", bytes),
-                          m_tree.WriteFile("big2", Changed(bytes, 163840 + 100))};
+        core.m_saFiles = Packed({m_tree.WriteFile("big1", bytes),
+                                 m_tree.WriteFile("big2", Changed(bytes, 163840 + 100))});
         core.m_nFilesFound = 2;
         core.m_bFastCrc = fast;
         core.FindDuplicates();
@@ -126,7 +126,7 @@ TEST_F(MatchFixture, UnsizedFileCountsOnceAndUnopenableFileNowhere) {
               (m_tree / "gone too")});
     Match();
     EXPECT_EQ(m_core.m_nUnaccessible, 2);
-    EXPECT_EQ(m_core.m_saFileSizes, (CStringList{"", "4096", "4096", "4096", ""}));
+    EXPECT_EQ(Unpacked(m_core.m_saFileSizes), (CStringList{"", "4096", "4096", "4096", ""}));
     EXPECT_EQ(Pairs(), (PairList{{sized, (m_tree / "copy")}}));
 }
 
@@ -154,13 +154,13 @@ TEST_F(MatchFixture, StopInTheSizePassSkipsMatchingAndShowsTheCountsSoFar) {
     StoppingReporter reporter;
     CSearchCore core(reporter);
     const std::string bytes = Pattern(10, 5);
-    core.m_saFiles = {m_tree.WriteFile("e", ""), (m_tree / "gone"), m_tree.WriteFile("a", bytes),
-                      m_tree.WriteFile("b", bytes)};
+    core.m_saFiles = Packed({m_tree.WriteFile("e", ""), (m_tree / "gone"),
+                             m_tree.WriteFile("a", bytes), m_tree.WriteFile("b", bytes)});
     core.m_nFilesFound = 4;
     core.m_bIncludeEmptyFiles = 1;
     reporter.stopAt = StatusReadingSizeOf(3, 4);
     core.FindDuplicates();
-    EXPECT_EQ(core.m_saFileSizes, (CStringList{"0", "", "10"}));
+    EXPECT_EQ(Unpacked(core.m_saFileSizes), (CStringList{"0", "", "10"}));
     EXPECT_EQ(reporter.Texts(),
               (std::vector<std::string>{StatusReadingSizes(), StatusReadingSizeOf(1, 4),
                                         StatusReadingSizeOf(2, 4), StatusReadingSizeOf(3, 4),
@@ -171,8 +171,8 @@ TEST_F(MatchFixture, StopInMatchingKeepsTheRecordsMadeSoFar) {
     StoppingReporter reporter;
     CSearchCore core(reporter);
     const std::string one = Pattern(10, 6), two = Pattern(20, 7);
-    core.m_saFiles = {m_tree.WriteFile("a1", one), m_tree.WriteFile("b1", two),
-                      m_tree.WriteFile("a2", one), m_tree.WriteFile("b2", two)};
+    core.m_saFiles = Packed({m_tree.WriteFile("a1", one), m_tree.WriteFile("b1", two),
+                             m_tree.WriteFile("a2", one), m_tree.WriteFile("b2", two)});
     core.m_nFilesFound = 4;
     reporter.stopAt = StatusSearching(2, 4);
     core.FindDuplicates();

@@ -77,7 +77,7 @@ TEST_P(MatchingEquivalence, GivesWhatThePlainPassGives) {
     RecordingReporter fastReporter, referenceReporter;
     CSearchCore fast(fastReporter), reference(referenceReporter);
     for (CSearchCore* core : {&fast, &reference}) {
-        core->m_saFiles = files;
+        core->m_saFiles = Packed(files);
         core->m_nFilesFound = static_cast<std::int64_t>(files.size());
         core->m_nDirsFound = 3;
         core->m_bFastCrc = mode.fast;
@@ -87,7 +87,7 @@ TEST_P(MatchingEquivalence, GivesWhatThePlainPassGives) {
     ReferenceFindDuplicates(reference, referenceReporter);
 
     ExpectSameCalls(fastReporter, referenceReporter);
-    EXPECT_EQ(fast.m_saFileSizes, reference.m_saFileSizes);
+    EXPECT_EQ(Unpacked(fast.m_saFileSizes), Unpacked(reference.m_saFileSizes));
     EXPECT_EQ(fast.m_saDupFiles, reference.m_saDupFiles);
     EXPECT_EQ(fast.m_saDupCrcs, reference.m_saDupCrcs);
     EXPECT_EQ(fast.m_saDupSizes, reference.m_saDupSizes);

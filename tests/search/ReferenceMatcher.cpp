@@ -30,18 +30,18 @@ void ReferenceFindDuplicates(CSearchCore& core, CSearchReporter& reporter) {
             break;
         reporter.SetStatusText(Format(" Reading File Sizes: File %u of %" PRId64,
                                       static_cast<unsigned>(i + 1), core.m_nFilesFound));
+        const std::string path(core.m_saFiles[i]);
         std::string size;
-        if (core.m_crcTable.GetSizeText(core.m_saFiles[i], size)) {
+        if (core.m_crcTable.GetSizeText(path, size)) {
             core.m_saFileSizes.push_back(size);
             if (core.m_bIncludeEmptyFiles && size == "0") {
                 ++core.m_nEmptyFiles;
                 core.m_saDupOriginals.push_back("No Original (Empty File)");
                 const int k = static_cast<int>(core.m_saDupFiles.size());
-                core.m_saDupFiles.push_back(core.m_saFiles[i]);
+                core.m_saDupFiles.push_back(path);
                 core.m_saDupSizes.push_back("0");
                 core.m_saDupCrcs.push_back("0");
-                reporter.AddResultRow(k, "00000000", "0", "No Original (Empty File)",
-                                      core.m_saFiles[i]);
+                reporter.AddResultRow(k, "00000000", "0", "No Original (Empty File)", path);
             }
         } else {
             core.m_saFileSizes.push_back("");
@@ -50,7 +50,7 @@ void ReferenceFindDuplicates(CSearchCore& core, CSearchReporter& reporter) {
         reporter.SetPos64(static_cast<std::int64_t>(i + 1));
     }
 
-    CStringList candidates = core.m_saFileSizes;
+    CStringList candidates(core.m_saFileSizes.begin(), core.m_saFileSizes.end());
     std::string crcI, sizeI, crcJ, sizeJ;
     for (std::size_t i = 0; i < core.m_saFileSizes.size(); ++i) {
         if (!Active())
@@ -59,6 +59,7 @@ void ReferenceFindDuplicates(CSearchCore& core, CSearchReporter& reporter) {
                                       static_cast<unsigned>(i + 1), core.m_nFilesFound));
         reporter.SetRange64(core.m_nFilesFound);
         reporter.SetPos64(static_cast<std::int64_t>(i + 1));
+        const std::string pathI(core.m_saFiles[i]);
         for (std::size_t j = i + 1; j < core.m_saFileSizes.size(); ++j) {
             if (!Active())
                 goto summary;
@@ -66,24 +67,24 @@ void ReferenceFindDuplicates(CSearchCore& core, CSearchReporter& reporter) {
                 continue;
             if (candidates[i] != candidates[j])
                 continue;
-            if (!core.m_crcTable.GetSampledCrc(core.m_saFiles[i], crcI, sizeI))
+            const std::string pathJ(core.m_saFiles[j]);
+            if (!core.m_crcTable.GetSampledCrc(pathI, crcI, sizeI))
                 continue;
-            if (!core.m_crcTable.GetSampledCrc(core.m_saFiles[j], crcJ, sizeJ))
+            if (!core.m_crcTable.GetSampledCrc(pathJ, crcJ, sizeJ))
                 continue;
             if (crcI != crcJ || sizeI != sizeJ)
                 continue;
-            if (!core.m_bFastCrc &&
-                core.m_crcTable.CompareFiles(core.m_saFiles[i], core.m_saFiles[j]) != 1)
+            if (!core.m_bFastCrc && core.m_crcTable.CompareFiles(pathI, pathJ) != 1)
                 continue;
             ++core.m_nDuplicates;
             candidates[j].clear();
             const int k = static_cast<int>(core.m_saDupFiles.size());
-            core.m_saDupFiles.push_back(core.m_saFiles[j]);
+            core.m_saDupFiles.push_back(pathJ);
             core.m_saDupSizes.push_back(sizeJ);
             core.m_saDupCrcs.push_back(crcJ);
             core.m_nWastedBytes += std::strtoll(sizeJ.c_str(), nullptr, 10);
-            core.m_saDupOriginals.push_back(core.m_saFiles[i]);
-            reporter.AddResultRow(k, crcI, sizeI, core.m_saFiles[i], core.m_saFiles[j]);
+            core.m_saDupOriginals.push_back(pathI);
+            reporter.AddResultRow(k, crcI, sizeI, pathI, pathJ);
         }
     }
 

@@ -63,8 +63,8 @@ protected:
             fs::exists(m_dir + "/" + original) ? m_dir + "/" + original : Write(original, content);
         const std::string d = Write(duplicate, content);
         CSearchCore::CRecordIdentity id;
-        EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(d, id.duplicate));
-        EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(o, id.original));
+        EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(d.c_str(), id.duplicate));
+        EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(o.c_str(), id.original));
         id.hasOriginal = true;
         return Push(d, "1234ABCD", std::to_string(size), o, id);
     }
@@ -72,7 +72,7 @@ protected:
     int AddEmpty(const std::string& name) {
         const std::string path = Write(name, "");
         CSearchCore::CRecordIdentity id;
-        EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(path, id.duplicate));
+        EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(path.c_str(), id.duplicate));
         return Push(path, "0", "0", kNoOriginal, id);
     }
 

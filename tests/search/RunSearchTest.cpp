@@ -14,8 +14,8 @@ using Kind = RecordingReporter::Kind;
 
 TEST_F(MatchFixture, RunStartsFromNothingBeforeItScans) {
     m_core.m_saSearchPaths = {m_tree.MakeDir("empty")};
-    m_core.m_saFiles = {"stale"};
-    m_core.m_saFileSizes = {"1"};
+    m_core.m_saFiles = Packed({"stale"});
+    m_core.m_saFileSizes = Packed({"1"});
     m_core.m_saDupFiles = m_core.m_saDupCrcs = m_core.m_saDupSizes =
         m_core.m_saDupOriginals = {"x"};
     m_core.m_dupIdentities = {CSearchCore::CRecordIdentity{}};
@@ -30,8 +30,10 @@ TEST_F(MatchFixture, RunStartsFromNothingBeforeItScans) {
     EXPECT_EQ(calls[1].value, 100);
     EXPECT_EQ(calls[2].kind, Kind::Pos);
     EXPECT_EQ(calls[2].value, 0);
-    for (const auto* list : {&m_core.m_saFiles, &m_core.m_saFileSizes, &m_core.m_saDupFiles,
-                             &m_core.m_saDupCrcs, &m_core.m_saDupSizes, &m_core.m_saDupOriginals})
+    EXPECT_TRUE(m_core.m_saFiles.empty());
+    EXPECT_TRUE(m_core.m_saFileSizes.empty());
+    for (const auto* list : {&m_core.m_saDupFiles, &m_core.m_saDupCrcs, &m_core.m_saDupSizes,
+                             &m_core.m_saDupOriginals})
         EXPECT_TRUE(list->empty());
     EXPECT_TRUE(m_core.m_dupIdentities.empty());
     for (const std::int64_t counter :
