@@ -72,7 +72,7 @@ private:
     }
 
     std::vector<char> m_bytes;
-    // 64-bit, since a deep tree's paths can pass 4 GiB together; still a third of a string's
+    // 64-bit, since a deep tree's paths can pass 4 GiB together; still a quarter of a string's
     // header.
     std::vector<std::uint64_t> m_starts;
 };
