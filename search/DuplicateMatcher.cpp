@@ -210,6 +210,12 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
             if (!m_schedule->Await(part, thread))
                 return false;
     }
+    // An item redone after its first try threw (say, memory ran short) starts its matching
+    // afresh, so no pair is recorded twice.
+    group.pairs.clear();
+    for (std::uint32_t at = group.begin; at < group.end; ++at)
+        if (m_states[at] == State::Duplicate)
+            m_states[at] = State::Ready;
     Chain(group, thread);
     const bool finished = Match(group, thread);
     m_kept[thread].clear();
