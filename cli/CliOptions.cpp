@@ -13,11 +13,11 @@ CCliOptions ParseCliOptions(const std::vector<std::string>& args) {
         } else if (arg == "--include-empty") {
             options.includeEmpty = true;
         } else if (arg == "--format=text") {
-            options.format = CCliOptions::Format::Text;
+            options.format = RecordFormat::Text;
         } else if (arg == "--format=tsv") {
-            options.format = CCliOptions::Format::Tsv;
+            options.format = RecordFormat::Tsv;
         } else if (arg == "--format=json") {
-            options.format = CCliOptions::Format::Json;
+            options.format = RecordFormat::Json;
         } else if (arg.rfind("--format=", 0) == 0) {
             options.error = "unknown format '" + arg.substr(9) + "' (text, tsv or json)";
             return options;

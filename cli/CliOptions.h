@@ -1,15 +1,15 @@
 #pragma once
 
+#include "RecordWriter.h"
+
 #include <string>
 #include <vector>
 
 // What the command line asked for.
 struct CCliOptions {
-    enum class Format { Text, Tsv, Json };
-
     bool fast = false;
     bool includeEmpty = false;
-    Format format = Format::Text;
+    RecordFormat format = RecordFormat::Text;
     bool help = false;
     bool version = false;
     std::vector<std::string> paths;

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
         worker.Join();
     }
 
-    WriteRecords(core, options.format, stdout);
+    WriteRecords(core, AllRecords(core), options.format, stdout);
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", WithoutLeadingSpaces(reporter.Status()).c_str());
     return g_interrupted ? kExitInterrupted : 0;

@@ -3,6 +3,7 @@
 #include "Crc32.h"
 #include "FileStatus.h"
 #include "PackedStringList.h"
+#include "SearchFilters.h"
 #include "SearchReporter.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ public:
     int m_bFastCrc = 0;
     int m_bIncludeEmptyFiles = 0;
     CStringList m_saSearchPaths;
+    // Set by the front end before a run, like the two options; none by default.
+    CSearchFilters m_filters;
 
     std::int64_t m_nFilesFound = 0;
     std::int64_t m_nDirsFound = 0;

@@ -65,7 +65,7 @@ TEST(Parsing, ReadsTheOptionsAndKeepsPathsInOrder) {
     const CCliOptions o = ParseCliOptions({"b", "--fast", "--format=tsv", "--", "--a"});
     EXPECT_TRUE(o.fast);
     EXPECT_FALSE(o.includeEmpty);
-    EXPECT_EQ(o.format, CCliOptions::Format::Tsv);
+    EXPECT_EQ(o.format, RecordFormat::Tsv);
     EXPECT_EQ(o.paths, (std::vector<std::string>{"b", "--a"}));
 }
 

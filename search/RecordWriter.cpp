@@ -86,12 +86,21 @@ std::string JsonString(std::string_view text) {
     return out;
 }
 
-void WriteRecords(const CSearchCore& core, CCliOptions::Format format, std::FILE* out) {
-    const std::size_t count = core.m_saDupFiles.size();
+std::vector<int> AllRecords(const CSearchCore& core) {
+    std::vector<int> records(core.m_saDupFiles.size());
+    for (std::size_t k = 0; k < records.size(); ++k)
+        records[k] = static_cast<int>(k);
+    return records;
+}
+
+void WriteRecords(const CSearchCore& core, const std::vector<int>& records, RecordFormat format,
+                  std::FILE* out) {
+    const std::size_t count = records.size();
     std::string line;
-    if (format == CCliOptions::Format::Json)
+    if (format == RecordFormat::Json)
         std::fputs("[", out);
-    for (std::size_t k = 0; k < count; ++k) {
+    for (std::size_t at = 0; at < count; ++at) {
+        const auto k = static_cast<std::size_t>(records[at]);
         const bool empty = !core.m_dupIdentities[k].hasOriginal;
         const std::string_view crc =
             empty ? kEmptyRowCrcText : std::string_view(core.m_saDupCrcs[k]);
@@ -100,19 +109,19 @@ void WriteRecords(const CSearchCore& core, CCliOptions::Format format, std::FILE
         const std::string& duplicate = core.m_saDupFiles[k];
         line.clear();
         switch (format) {
-        case CCliOptions::Format::Text:
+        case RecordFormat::Text:
             line.append(crc).append("  ").append(size).append("  ");
             line.append(empty ? NoOriginalEmptyFile() : EscapeForLine(original));
             line.append("  =>  ").append(EscapeForLine(duplicate)).append("\n");
             break;
-        case CCliOptions::Format::Tsv:
+        case RecordFormat::Tsv:
             line.append(crc).append("\t").append(size).append("\t");
             if (!empty)
                 line.append(EscapeForLine(original));
             line.append("\t").append(EscapeForLine(duplicate)).append("\n");
             break;
-        case CCliOptions::Format::Json:
-            line.append(k == 0 ? "\n" : ",\n");
+        case RecordFormat::Json:
+            line.append(at == 0 ? "\n" : ",\n");
             line.append("{\"crc\": ").append(JsonString(crc));
             line.append(", \"size\": ").append(size);
             line.append(", \"original\": ").append(empty ? "null" : JsonString(original));
@@ -121,6 +130,6 @@ void WriteRecords(const CSearchCore& core, CCliOptions::Format format, std::FILE
         }
         std::fwrite(line.data(), 1, line.size(), out);
     }
-    if (format == CCliOptions::Format::Json)
+    if (format == RecordFormat::Json)
         std::fputs(count ? "\n]\n" : "]\n", out);
 }
