@@ -19,11 +19,15 @@
 //  1. Before the first turn the candidates (sized, not empty, regular, the first name of each
 //     device and inode) are put in groups by size, each group in scan order. A size with one
 //     file can never pair, so that file is never read.
-//  2. A group is matched as a whole: each file checksummed once, in scan order, the files of
-//     one checksum chained from each to the next later one, then for each file in scan order
-//     that is not yet a duplicate, every later file of its chain tested as the plain pass
-//     tests it. That gives the group's pairs in the plain pass's order. Small files keep their
-//     bytes from the checksum read, so the byte comparison reads nothing again.
+//  2. A group is matched as a whole: each file checksummed once, in scan order; only files of
+//     one checksum can pair. With fast checking each is a duplicate of the first of them.
+//     Else they are split into classes of equal content: compared with the first as they
+//     come while all are equal, and once one differs, the rest hashed whole (128 bits) and
+//     each compared byte by byte only with the first files of classes of its hash. A hash
+//     never makes a pair; a file that cannot be read whole pairs with nothing. The first of
+//     each class is the original of the others. That gives the plain pass's pairs without
+//     comparing different files pair by pair; sorted by original, its order. Small files keep
+//     their bytes from the checksum read, so neither hash nor comparison reads them again.
 //  3. Groups are matched in the scan order of their first files by this thread and one helper,
 //     ahead of need; a large group's checksums are shared out between the two in parts. The turns
 //     go in scan order on this thread and report exactly as the plain pass does: turn i records the
@@ -31,7 +35,8 @@
 //
 // The results equal the plain pass's as long as files do not change during the run: a file
 // that fails to be read fails in every pair, as it does there, and so does anything but a
-// regular file, which the checksum never reads.
+// regular file, which the checksum never reads. A file that changes is one that cannot be
+// read: it may miss pairs, but a pair is only ever made by a byte comparison that agreed.
 
 namespace {
 
@@ -213,10 +218,6 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
     // An item redone after its first try threw (say, memory ran short) starts its matching
     // afresh, so no pair is recorded twice.
     group.pairs.clear();
-    for (std::uint32_t at = group.begin; at < group.end; ++at)
-        if (m_states[at] == State::Duplicate)
-            m_states[at] = State::Ready;
-    Chain(group, thread);
     const bool finished = Match(group, thread);
     m_kept[thread].clear();
     return finished;
@@ -251,41 +252,101 @@ bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::u
     return true;
 }
 
-// Chains the places of one checksum, each to the next later one.
-void CDuplicateMatcher::Chain(const Group& group, int thread) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, place)
-    byCrc.reserve(group.end - group.begin);
+// The group's pairs, as the plain pass finds them among its files, in its order: by original,
+// then by duplicate (places in a group are in the scan order of their files). Only files of
+// one checksum can pair. With fast checking each of them is a duplicate of the first; else
+// they are split into classes of equal content.
+bool CDuplicateMatcher::Match(Group& group, int thread) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = m_byCrc[thread];
+    byCrc.clear();
     for (std::uint32_t at = group.begin; at < group.end; ++at)
         if (m_states[at] == State::Ready)
             byCrc.emplace_back(m_crcs[at], at);
     std::sort(byCrc.begin(), byCrc.end());
-    std::vector<std::uint32_t>& next = m_next[thread];
-    next.resize(group.end - group.begin);
-    for (std::size_t k = 0; k < byCrc.size(); ++k) {
-        const bool sameNext = k + 1 < byCrc.size() && byCrc[k + 1].first == byCrc[k].first;
-        next[byCrc[k].second - group.begin] = sameNext ? byCrc[k + 1].second : kNone;
+    for (std::size_t run = 0; run < byCrc.size();) {
+        std::size_t end = run + 1;
+        while (end < byCrc.size() && byCrc[end].first == byCrc[run].first)
+            ++end;
+        if (m_core.m_bFastCrc) {
+            for (std::size_t k = run + 1; k < end; ++k)
+                group.pairs.emplace_back(byCrc[run].second, byCrc[k].second);
+        } else if (end - run >= 2 && !SplitByContent(group, run, end, thread)) {
+            return false;
+        }
+        run = end;
     }
+    std::sort(group.pairs.begin(), group.pairs.end());
+    return Active();
 }
 
-// The group's pairs, as the plain pass finds them among its files. Places in a group are in
-// the scan order of their files.
-bool CDuplicateMatcher::Match(Group& group, int thread) {
-    const std::vector<std::uint32_t>& next = m_next[thread];
-    for (std::uint32_t at = group.begin; at < group.end; ++at) {
-        if (m_states[at] != State::Ready)
+// The files of one checksum, entries [begin, end) of the thread's checksum order, in scan
+// order. The plain pass compares each with every later one; among files that can be read
+// whole the byte comparison is an equivalence, so that comes to classes of equal content, the
+// first file of each the original of the others. A file that cannot be read whole is
+// undecided in every pair, so it pairs with nothing and is no class's first. While there is
+// one class, each file is compared with its first as it comes (all equal: no file read more
+// than the plain pass reads it); once one differs, the rest are hashed whole and compared only
+// where the hashes are equal, so different files are never compared pair by pair.
+bool CDuplicateMatcher::SplitByContent(Group& group, std::size_t begin, std::size_t end,
+                                       int thread) {
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = m_byCrc[thread];
+    std::uint32_t first = byCrc[begin].second;
+    ContentHash firstHash;
+    std::size_t next = begin + 1;
+    for (;; ++next) {
+        if (next == end)
+            return Active();
+        if (!Active())
+            return false;
+        const std::uint32_t at = byCrc[next].second;
+        const int same = Equal(group, first, at, thread);
+        if (same == 1) {
+            group.pairs.emplace_back(first, at);
             continue;
-        for (std::uint32_t j = next[at - group.begin]; j != kNone; j = next[j - group.begin]) {
+        }
+        // Either file may be the one that cannot be read whole.
+        if (!Hash(group, first, firstHash, thread)) {
+            first = at;
+            continue;
+        }
+        if (same == -1)
+            ++next; // the later one, then: it pairs with nothing
+        break;
+    }
+
+    std::vector<std::pair<ContentHash, std::uint32_t>>& byHash = m_byHash[thread];
+    byHash.clear();
+    byHash.emplace_back(firstHash, first);
+    for (; next < end; ++next) {
+        if (!Active())
+            return false;
+        ContentHash hash;
+        if (Hash(group, byCrc[next].second, hash, thread))
+            byHash.emplace_back(hash, byCrc[next].second);
+    }
+    std::sort(byHash.begin(), byHash.end());
+    // The firsts of the classes of one hash: more than one only where the hash collides.
+    std::vector<std::uint32_t> firsts;
+    for (std::size_t run = 0; run < byHash.size();) {
+        std::size_t runEnd = run + 1;
+        while (runEnd < byHash.size() && byHash[runEnd].first == byHash[run].first)
+            ++runEnd;
+        firsts.assign(1, byHash[run].second);
+        for (std::size_t k = run + 1; k < runEnd; ++k) {
             if (!Active())
                 return false;
-            if (m_states[j] == State::Duplicate)
-                continue;
-            if (!m_core.m_bFastCrc && Equal(group, at, j, thread) != 1)
-                continue;
-            m_states[j] = State::Duplicate;
-            group.pairs.emplace_back(at, j);
+            const std::uint32_t at = byHash[k].second;
+            int same = 0;
+            for (std::size_t f = 0; f < firsts.size() && same == 0; ++f)
+                if ((same = Equal(group, firsts[f], at, thread)) == 1)
+                    group.pairs.emplace_back(firsts[f], at);
+            // Undecided: it or the first changed since it was hashed; it pairs with nothing.
+            if (same == 0)
+                firsts.push_back(at);
         }
+        run = runEnd;
     }
-    return true;
+    return Active();
 }
 
 // The byte comparison of two places: of the kept bytes when both files' are kept (each exactly
@@ -301,4 +362,15 @@ int CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::uint32_t 
                        static_cast<std::size_t>(group.size)) == 0
                ? 1
                : 0;
+}
+
+// The content hash of a place: of its kept bytes, else of its file read whole. False when the
+// file cannot be read whole at its size (unreadable, changed since it was sized, or stopped).
+bool CDuplicateMatcher::Hash(const Group& group, std::uint32_t at, ContentHash& hash, int thread) {
+    const std::uint32_t kept = m_keptAt[thread][at - group.begin];
+    if (kept != kNone) {
+        hash = ContentHashOf(m_kept[thread].data() + kept, static_cast<std::size_t>(group.size));
+        return true;
+    }
+    return m_samplers[thread].FullHash(m_core.m_saFiles.c_str(m_order[at]), group.size, hash) == 1;
 }

@@ -23,7 +23,7 @@ public:
     void Run();
 
 private:
-    enum class State : std::uint8_t { Waiting, Ready, Failed, Duplicate };
+    enum class State : std::uint8_t { Waiting, Ready, Failed };
     struct Group {
         std::int64_t size = 0;   // of each of its files
         std::uint32_t begin = 0; // range in m_order
@@ -49,9 +49,10 @@ private:
     bool DoItem(std::size_t item, int thread);
     bool Checksum(const Group& group, std::uint32_t begin, std::uint32_t end, bool keep,
                   int thread);
-    void Chain(const Group& group, int thread);
     bool Match(Group& group, int thread);
+    bool SplitByContent(Group& group, std::size_t begin, std::size_t end, int thread);
     int Equal(const Group& group, std::uint32_t a, std::uint32_t b, int thread);
+    bool Hash(const Group& group, std::uint32_t at, ContentHash& hash, int thread);
 
     CSearchCore& m_core;
     const CFileIdentities& m_identities;
@@ -64,10 +65,12 @@ private:
     std::vector<Group> m_groups; // in the scan order of their first files
     std::vector<Item> m_items;   // group by group, in that order
     CTwoThreadSchedule* m_schedule = nullptr;
-    // One of each per thread, for the group at hand: the sampler's buffers, the kept bytes, and
-    // per place in the group the next place of its checksum and where its kept bytes start.
+    // One of each per thread, for the group at hand: the sampler's buffers, the kept bytes, per
+    // place in the group where its kept bytes start, the places in checksum order, and the
+    // content hashes of the files of one checksum still to sort into classes.
     CFileSampler m_samplers[2];
     std::vector<unsigned char> m_kept[2];
-    std::vector<std::uint32_t> m_next[2];
     std::vector<std::uint32_t> m_keptAt[2];
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_byCrc[2]; // (crc, place)
+    std::vector<std::pair<ContentHash, std::uint32_t>> m_byHash[2];  // (hash, place)
 };

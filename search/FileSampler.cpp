@@ -93,3 +93,28 @@ int CFileSampler::Compare(const char* pathA, const char* pathB) {
             return 0;
     }
 }
+
+int CFileSampler::FullHash(const char* path, std::int64_t size, ContentHash& hash) {
+    const CFileDescriptor fd = Open(path);
+    if (!fd.IsOpen())
+        return 0;
+    m_hasher.Reset();
+    std::int64_t total = 0;
+    for (;;) {
+        if (!g_bSearchActive.load(std::memory_order_relaxed))
+            return 0;
+        const ssize_t got = ReadBlock(fd.Get(), m_bufferA.data());
+        if (got < 0)
+            return 0;
+        total += got;
+        if (total > size)
+            return 0;
+        m_hasher.Update(m_bufferA.data(), static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) < kBlockSize)
+            break;
+    }
+    if (total != size)
+        return 0;
+    hash = m_hasher.Digest();
+    return 1;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContentHash.h"
 #include "Crc32.h"
 
 #include <cstdint>
@@ -21,9 +22,13 @@ public:
                    std::vector<unsigned char>* keep = nullptr);
     // 1 identical, 0 different, -1 undecided (unopenable, unreadable, stopped, lengths differ).
     int Compare(const char* pathA, const char* pathB);
+    // 1 with the hash of the whole file, 0 when it cannot be opened or read, its length is no
+    // longer size (it changed since it was sized), or the run was stopped.
+    int FullHash(const char* path, std::int64_t size, ContentHash& hash);
 
 private:
     const CCrc32& m_crc;
     std::vector<unsigned char> m_bufferA;
     std::vector<unsigned char> m_bufferB;
+    CContentHasher m_hasher;
 };

@@ -70,4 +70,51 @@ TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
     EXPECT_EQ(sampler.Compare(a.c_str(), b.c_str()), -1);
 }
 
+// The whole file is hashed, through the same blocks, so the hash equals that of its bytes at
+// once, and a large file's middle counts.
+TEST_P(FileSamplerSizes, FullHashIsTheHashOfTheWholeFile) {
+    const std::size_t size = GetParam();
+    const std::string bytes = Pattern(size, 5);
+    CFileSampler sampler(m_core.m_crcTable);
+    ContentHash hash;
+    ASSERT_EQ(sampler.FullHash(m_tree.WriteFile("f", bytes).c_str(),
+                               static_cast<std::int64_t>(size), hash),
+              1);
+    EXPECT_EQ(hash, ContentHashOf(reinterpret_cast<const unsigned char*>(bytes.data()), size));
+    if (size == 0)
+        return;
+    ContentHash other;
+    ASSERT_EQ(sampler.FullHash(m_tree.WriteFile("g", Changed(bytes, size / 2)).c_str(),
+                               static_cast<std::int64_t>(size), other),
+              1);
+    EXPECT_NE(hash, other);
+}
+
+// A file that cannot be read whole at the size it was given has no hash, and the hash given is
+// left as it was.
+TEST_F(MatchFixture, FullHashFailsForAFileThatCannotBeReadWholeAtItsSize) {
+    const std::string bytes = Pattern(20000, 6);
+    const std::string path = m_tree.WriteFile("f", bytes);
+    struct Case {
+        const char* name;
+        std::string path;
+        std::int64_t size;
+    };
+    const Case cases[] = {
+        {"longer than its size", path, 19999},       {"longer by a block", path, 20000 - 16384},
+        {"shorter than its size", path, 20001},      {"missing", (m_tree / "missing"), 20000},
+        {"folder", m_tree.MakeDir("folder"), 20000},
+    };
+    CFileSampler sampler(m_core.m_crcTable);
+    const ContentHash untouched{1, 2};
+    for (const Case& c : cases) {
+        ContentHash hash = untouched;
+        EXPECT_EQ(sampler.FullHash(c.path.c_str(), c.size, hash), 0) << c.name;
+        EXPECT_EQ(hash, untouched) << c.name;
+    }
+    g_bSearchActive.store(0);
+    ContentHash hash;
+    EXPECT_EQ(sampler.FullHash(path.c_str(), 20000, hash), 0) << "stopped";
+}
+
 } // namespace

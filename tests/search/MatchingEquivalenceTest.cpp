@@ -1,7 +1,12 @@
 #include "MatchFixture.h"
+#include "PlantedCollisions.h"
+#include "ReadPermissionsInForce.h"
 #include "ReferenceMatcher.h"
 
+#include <algorithm>
+#include <fcntl.h>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -58,22 +63,32 @@ void ExpectSameCalls(const RecordingReporter& fast, const RecordingReporter& ref
     }
 }
 
+// Groups of one size and one sampled checksum holding several classes of equal content, at
+// sizes whose bytes are kept, read again and sampled, shuffled among each other and among other
+// files, one of them a copy nobody may read.
+std::vector<std::string> PlantedTree(const TempDir& tree, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<std::string> files;
+    for (const std::size_t size : {3000u, 70000u, 400000u}) {
+        std::string layout;
+        for (int n = 0; n < 10; ++n)
+            layout += "AABBCDxy"[rng() % 8];
+        if (size == 3000)
+            layout[rng() % layout.size()] = '!';
+        const std::vector<std::string> some =
+            WriteLayout(tree, layout, size, "s" + std::to_string(size) + "-");
+        files.insert(files.end(), some.begin(), some.end());
+    }
+    std::shuffle(files.begin(), files.end(), rng);
+    return files;
+}
+
 struct Mode {
     bool fast;
     bool includeEmpty;
 };
 
-class MatchingEquivalence : public ::testing::TestWithParam<std::tuple<unsigned, Mode>> {
-protected:
-    void SetUp() override { g_bSearchActive.store(1); }
-    void TearDown() override { g_bSearchActive.store(0); }
-};
-
-TEST_P(MatchingEquivalence, GivesWhatThePlainPassGives) {
-    const auto [seed, mode] = GetParam();
-    TempDir tree;
-    const std::vector<std::string> files = RandomTree(tree, seed);
-
+void ExpectWhatThePlainPassGives(const std::vector<std::string>& files, Mode mode) {
     RecordingReporter fastReporter, referenceReporter;
     CSearchCore fast(fastReporter), reference(referenceReporter);
     for (CSearchCore* core : {&fast, &reference}) {
@@ -97,6 +112,34 @@ TEST_P(MatchingEquivalence, GivesWhatThePlainPassGives) {
     EXPECT_EQ(fast.m_nUnaccessible, reference.m_nUnaccessible);
     EXPECT_EQ(fast.m_nWastedBytes, reference.m_nWastedBytes);
     EXPECT_GT(fast.m_nDuplicates, 0);
+}
+
+class MatchingEquivalence : public ::testing::TestWithParam<std::tuple<unsigned, Mode>> {
+protected:
+    void SetUp() override { g_bSearchActive.store(1); }
+    void TearDown() override { g_bSearchActive.store(0); }
+};
+
+TEST_P(MatchingEquivalence, GivesWhatThePlainPassGives) {
+    const auto [seed, mode] = GetParam();
+    TempDir tree;
+    ExpectWhatThePlainPassGives(RandomTree(tree, seed), mode);
+}
+
+TEST_P(MatchingEquivalence, GivesWhatThePlainPassGivesForPlantedCollisions) {
+    const auto [seed, mode] = GetParam();
+    ReadPermissionsInForce permissions;
+    TempDir tree;
+    const std::vector<std::string> files = PlantedTree(tree, seed);
+    const bool allOpen = std::all_of(files.begin(), files.end(), [](const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd >= 0)
+            ::close(fd);
+        return fd >= 0;
+    });
+    if (allOpen)
+        GTEST_SKIP() << "file permissions cannot be put in force for this process";
+    ExpectWhatThePlainPassGives(files, mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomTrees, MatchingEquivalence,
