@@ -2,7 +2,8 @@
 """Runs corvena-cli and the peers fdupes, jdupes, rdfind and rmlint on the trees that
 make_tree.py built, and compares their speed, memory and groups.
 
-Usage: compare_peers.py --cli PATH [--trees DIR] [--runs N] [--scenarios a,b] [--markdown FILE]
+Usage: compare_peers.py --cli PATH [--trees DIR] [--runs N] [--scenarios a,b] [--tools a,b]
+                        [--markdown FILE]
 
 Every tool runs in its byte-confirming mode where it has one (rdfind has none: it confirms with
 a SHA-1 checksum). The runs are on a warm cache: each tool runs once untimed first (that run's
@@ -173,6 +174,8 @@ def main():
     parser.add_argument("--trees", default="/tmp/tl-bench")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--scenarios", default="small,large,samesize,deep")
+    parser.add_argument("--tools", help="the tools to run, by name (default: all); corvena "
+                        "is always run, as the ratios are to it")
     parser.add_argument("--markdown")
     args = parser.parse_args()
     cli = os.path.abspath(args.cli)
@@ -186,7 +189,8 @@ def main():
         truth_sets = {frozenset(identity(os.path.join(tree, n))[:2] for n in names)
                       for names in truth["groups"]}
         floor = stat_floor(tree, args.runs)
-        entries = tools(cli)
+        entries = [t for t in tools(cli)
+                   if not args.tools or t[0] == "corvena" or t[0] in args.tools.split(",")]
         verdicts = {}
         walls = {name: [] for name, *_ in entries}
         peaks = {name: 0 for name, *_ in entries}

@@ -10,6 +10,11 @@ Scenarios:
             pairs that differ only in the last byte
   samesize  20,000 files of exactly 4096 bytes, mostly distinct
   deep      a chain of nested folders, a few files at every level
+  collide   50,000 files of exactly 4096 bytes with one CRC-32 but different bytes (the last
+            four bytes of each forged), 1% of them with a true copy
+  collide-large
+            500 files of 400,000 bytes that share their first and last 163,840 bytes and
+            differ in the middle, so their sampled CRC-32 is one; 2% with a true copy
 
 DEST/tree holds the files; DEST/truth.json holds, as paths relative to DEST/tree:
   "groups"    every set of two or more byte-identical, non-empty, distinct files (hard
@@ -24,6 +29,7 @@ import json
 import os
 import random
 import shutil
+import zlib
 
 MIB = 1024 * 1024
 
@@ -146,8 +152,69 @@ def scenario_deep(b, scale):
         b.write(f"{rel}c{level}", rng.choice(shared))
 
 
+def crc_table():
+    table = []
+    for i in range(256):
+        c = i
+        for _ in range(8):
+            c = (c >> 1) ^ 0xEDB88320 if c & 1 else c >> 1
+        table.append(c)
+    return table
+
+
+CRC_TABLE = crc_table()
+CRC_BY_TOP_BYTE = {entry >> 24: i for i, entry in enumerate(CRC_TABLE)}
+
+
+def with_crc(body, crc):
+    """body plus four bytes that bring the CRC-32 of the whole to crc: the checksum is linear
+    and each table entry has its own top byte, so the bytes follow from running it backwards."""
+    state = crc ^ 0xFFFFFFFF
+    index = [0] * 4
+    for k in range(3, -1, -1):
+        index[k] = CRC_BY_TOP_BYTE[state >> 24]
+        state = ((state ^ CRC_TABLE[index[k]]) << 8) & 0xFFFFFFFF
+    state = zlib.crc32(body) ^ 0xFFFFFFFF
+    tail = bytearray()
+    for k in range(4):
+        b = (state ^ index[k]) & 0xFF
+        tail.append(b)
+        state = CRC_TABLE[(state ^ b) & 0xFF] ^ (state >> 8)
+    data = body + bytes(tail)
+    assert zlib.crc32(data) == crc
+    return data
+
+
+def scenario_collide(b, scale):
+    rng = b.rng
+    count = int(50_000 * scale)
+    crc = rng.getrandbits(32)
+    n = 0
+    while n < count:
+        data = with_crc(b.new_content(4092), crc)
+        copies = 2 if rng.random() < 0.01 else 1
+        for c in range(copies):
+            b.write(f"c{n % 100:02d}/x{n}_{c}", data)
+            n += 1
+
+
+def scenario_collide_large(b, scale):
+    rng = b.rng
+    count = int(500 * scale)
+    size, edge = 400_000, 163_840
+    head, tail = b.new_content(edge), b.new_content(edge)
+    n = 0
+    while n < count:
+        data = head + b.new_content(size - 2 * edge) + tail
+        copies = 2 if rng.random() < 0.02 else 1
+        for c in range(copies):
+            b.write(f"m{n % 20:02d}/y{n}_{c}", data)
+            n += 1
+
+
 SCENARIOS = {"small": scenario_small, "large": scenario_large, "samesize": scenario_samesize,
-             "deep": scenario_deep}
+             "deep": scenario_deep, "collide": scenario_collide,
+             "collide-large": scenario_collide_large}
 
 
 def main():
