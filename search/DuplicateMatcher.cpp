@@ -336,11 +336,12 @@ bool CDuplicateMatcher::SplitByContent(Group& group, std::size_t begin, std::siz
             if (!Active())
                 return false;
             const std::uint32_t at = byHash[k].second;
+            // Different from every first: a class of its own. Undecided: it or that first
+            // changed since it was hashed, and it pairs with nothing.
             int same = 0;
             for (std::size_t f = 0; f < firsts.size() && same == 0; ++f)
                 if ((same = Equal(group, firsts[f], at, thread)) == 1)
                     group.pairs.emplace_back(firsts[f], at);
-            // Undecided: it or the first changed since it was hashed; it pairs with nothing.
             if (same == 0)
                 firsts.push_back(at);
         }

@@ -12,7 +12,8 @@ class CSearchCore;
 
 // The matching pass of a run. It gives the records, counters, status texts and progress calls
 // of the plain pass that compares every file with every later file, but visits only the later
-// files of the same size and checksum, and reads each file at most once for its checksum.
+// files of the same size and checksum, reads each file at most once for its checksum, and
+// sorts files of one checksum into classes of equal content instead of comparing every pair.
 class CDuplicateMatcher {
 public:
     // identities and sizes[i] are those of file i from the size pass (valid where its size
