@@ -64,8 +64,8 @@ CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& i
 void CDuplicateMatcher::Run() {
     BuildGroups();
     BuildItems();
-    CTwoThreadSchedule schedule(
-        m_items.size(), [this](std::size_t item, int thread) { return DoItem(item, thread); });
+    CThreadSchedule schedule(m_items.size(), 1,
+                             [this](std::size_t item, int thread) { return DoItem(item, thread); });
     m_schedule = &schedule;
     const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
     // The groups begun, with pairs still to record, by the original of their next pair. A file
@@ -79,7 +79,7 @@ void CDuplicateMatcher::Run() {
         m_core.ReportTurn(i);
         if (begun < m_groups.size() && m_order[m_groups[begun].begin] == i) {
             const Group& group = m_groups[begun];
-            if (!schedule.Wait(group.matchItem))
+            if (!schedule.WaitForItem(group.matchItem))
                 return;
             if (!group.pairs.empty())
                 pending.emplace(m_order[group.pairs.front().first], begun);
@@ -207,7 +207,7 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
             return false;
     } else {
         for (std::uint32_t part = group.firstItem; part < group.matchItem; ++part)
-            if (!m_schedule->Await(part, thread))
+            if (!m_schedule->WaitForEarlierItem(part, thread))
                 return false;
     }
     // An item redone after its first try threw (say, memory ran short) starts its matching

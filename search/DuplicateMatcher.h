@@ -2,7 +2,7 @@
 
 #include "FileIdentities.h"
 #include "FileSampler.h"
-#include "TwoThreadSchedule.h"
+#include "ThreadSchedule.h"
 
 #include <cstdint>
 #include <utility>
@@ -63,7 +63,7 @@ private:
     std::vector<State> m_states;
     std::vector<Group> m_groups; // in the scan order of their first files
     std::vector<Item> m_items;   // group by group, in that order
-    CTwoThreadSchedule* m_schedule = nullptr;
+    CThreadSchedule* m_schedule = nullptr;
     // One of each per thread, for the group at hand: the sampler's buffers, the kept bytes, and
     // per place in the group the next place of its checksum and where its kept bytes start.
     CFileSampler m_samplers[2];

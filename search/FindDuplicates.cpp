@@ -5,7 +5,7 @@
 #include "RecordTexts.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
-#include "TwoThreadSchedule.h"
+#include "ThreadSchedule.h"
 
 #include <algorithm>
 #include <set>
@@ -31,8 +31,8 @@ void CSearchCore::FindDuplicates() {
     CFileIdentities identities(count);
     std::vector<std::int64_t> sizes(count, -1);
     {
-        CTwoThreadSchedule statuses(
-            (count + kStatusChunk - 1) / kStatusChunk, [&](std::size_t chunk, int thread) {
+        CThreadSchedule statuses(
+            (count + kStatusChunk - 1) / kStatusChunk, 1, [&](std::size_t chunk, int thread) {
                 if (!Active())
                     return false;
                 const std::size_t end = std::min(count, (chunk + 1) * kStatusChunk);
@@ -49,7 +49,7 @@ void CSearchCore::FindDuplicates() {
         // file.
         std::set<std::pair<std::uint32_t, std::uint64_t>> emptyListed;
         for (std::size_t i = 0; i < count; ++i) {
-            if (!Active() || !statuses.Wait(i / kStatusChunk))
+            if (!Active() || !statuses.WaitForItem(i / kStatusChunk))
                 break;
             m_reporter.SetStatusText(
                 StatusReadingSizeOf(static_cast<std::uint32_t>(i + 1), m_nFilesFound));
