@@ -57,14 +57,16 @@ std::string CrcText(std::uint32_t crc) {
 
 CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
                                      std::vector<std::int64_t> sizes)
-    : m_core(core), m_identities(identities),
-      m_sizes(std::move(sizes)), m_samplers{CFileSampler(core.m_crcTable),
-                                            CFileSampler(core.m_crcTable)} {}
+    : m_core(core), m_identities(identities), m_sizes(std::move(sizes)) {}
 
 void CDuplicateMatcher::Run() {
     BuildGroups();
     BuildItems();
-    CThreadSchedule schedule(m_items.size(), 1,
+    const int helpers = CThreadSchedule::HelpersForMachine();
+    m_threads.reserve(static_cast<std::size_t>(helpers) + 1);
+    for (int t = 0; t <= helpers; ++t)
+        m_threads.emplace_back(m_core.m_crcTable);
+    CThreadSchedule schedule(m_items.size(), helpers,
                              [this](std::size_t item, int thread) { return DoItem(item, thread); });
     m_schedule = &schedule;
     const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
@@ -198,7 +200,7 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
     Group& group = m_groups[item.group];
     if (!item.match)
         return Checksum(group, item.begin, item.end, false, thread);
-    m_keptAt[thread].assign(group.end - group.begin, kNone);
+    m_threads[thread].keptAt.assign(group.end - group.begin, kNone);
     if (item.begin < item.end) {
         const bool keep =
             group.size <= kKeepFileLimit &&
@@ -218,7 +220,7 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
             m_states[at] = State::Ready;
     Chain(group, thread);
     const bool finished = Match(group, thread);
-    m_kept[thread].clear();
+    m_threads[thread].kept.clear();
     return finished;
 }
 
@@ -227,20 +229,20 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
 bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::uint32_t end,
                                  bool keep, int thread) {
     const CPackedStringList& files = m_core.m_saFiles;
-    std::vector<unsigned char>& kept = m_kept[thread];
+    std::vector<unsigned char>& kept = m_threads[thread].kept;
     kept.clear();
     for (std::uint32_t at = begin; at < end; ++at) {
         if (!Active())
             return false;
         const std::size_t offset = kept.size();
-        if (m_samplers[thread].SampledCrc(files.c_str(m_order[at]), group.size, m_crcs[at],
-                                          keep ? &kept : nullptr)) {
+        if (m_threads[thread].sampler.SampledCrc(files.c_str(m_order[at]), group.size, m_crcs[at],
+                                                 keep ? &kept : nullptr)) {
             m_states[at] = State::Ready;
             // Bytes of a file whose length is no longer its size are not kept: the comparison
             // then reads the file and finds out for itself.
             const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(group.size);
             if (whole)
-                m_keptAt[thread][at - group.begin] = static_cast<std::uint32_t>(offset);
+                m_threads[thread].keptAt[at - group.begin] = static_cast<std::uint32_t>(offset);
             else
                 kept.resize(offset);
         } else {
@@ -259,7 +261,7 @@ void CDuplicateMatcher::Chain(const Group& group, int thread) {
         if (m_states[at] == State::Ready)
             byCrc.emplace_back(m_crcs[at], at);
     std::sort(byCrc.begin(), byCrc.end());
-    std::vector<std::uint32_t>& next = m_next[thread];
+    std::vector<std::uint32_t>& next = m_threads[thread].next;
     next.resize(group.end - group.begin);
     for (std::size_t k = 0; k < byCrc.size(); ++k) {
         const bool sameNext = k + 1 < byCrc.size() && byCrc[k + 1].first == byCrc[k].first;
@@ -270,7 +272,7 @@ void CDuplicateMatcher::Chain(const Group& group, int thread) {
 // The group's pairs, as the plain pass finds them among its files. Places in a group are in
 // the scan order of their files.
 bool CDuplicateMatcher::Match(Group& group, int thread) {
-    const std::vector<std::uint32_t>& next = m_next[thread];
+    const std::vector<std::uint32_t>& next = m_threads[thread].next;
     for (std::uint32_t at = group.begin; at < group.end; ++at) {
         if (m_states[at] != State::Ready)
             continue;
@@ -291,12 +293,12 @@ bool CDuplicateMatcher::Match(Group& group, int thread) {
 // The byte comparison of two places: of the kept bytes when both files' are kept (each exactly
 // the group's size), else of the files.
 int CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::uint32_t b, int thread) {
-    const std::uint32_t keptA = m_keptAt[thread][a - group.begin];
-    const std::uint32_t keptB = m_keptAt[thread][b - group.begin];
+    const std::uint32_t keptA = m_threads[thread].keptAt[a - group.begin];
+    const std::uint32_t keptB = m_threads[thread].keptAt[b - group.begin];
     if (keptA == kNone || keptB == kNone)
-        return m_samplers[thread].Compare(m_core.m_saFiles.c_str(m_order[a]),
-                                          m_core.m_saFiles.c_str(m_order[b]));
-    const std::vector<unsigned char>& kept = m_kept[thread];
+        return m_threads[thread].sampler.Compare(m_core.m_saFiles.c_str(m_order[a]),
+                                                 m_core.m_saFiles.c_str(m_order[b]));
+    const std::vector<unsigned char>& kept = m_threads[thread].kept;
     return std::memcmp(kept.data() + keptA, kept.data() + keptB,
                        static_cast<std::size_t>(group.size)) == 0
                ? 1

@@ -66,8 +66,12 @@ private:
     CThreadSchedule* m_schedule = nullptr;
     // One of each per thread, for the group at hand: the sampler's buffers, the kept bytes, and
     // per place in the group the next place of its checksum and where its kept bytes start.
-    CFileSampler m_samplers[2];
-    std::vector<unsigned char> m_kept[2];
-    std::vector<std::uint32_t> m_next[2];
-    std::vector<std::uint32_t> m_keptAt[2];
+    struct ThreadState {
+        explicit ThreadState(const CCrc32& crc) : sampler(crc) {}
+        CFileSampler sampler;
+        std::vector<unsigned char> kept;
+        std::vector<std::uint32_t> next;
+        std::vector<std::uint32_t> keptAt;
+    };
+    std::vector<ThreadState> m_threads;
 };

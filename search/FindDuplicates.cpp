@@ -28,11 +28,12 @@ void CSearchCore::FindDuplicates() {
 
     // The status queries run ahead on a helper thread, a chunk at a time; the texts, counts
     // and records still come here, file by file in scan order. A size of -1: no status.
-    CFileIdentities identities(count);
+    const int helpers = CThreadSchedule::HelpersForMachine();
+    CFileIdentities identities(count, helpers + 1);
     std::vector<std::int64_t> sizes(count, -1);
     {
         CThreadSchedule statuses(
-            (count + kStatusChunk - 1) / kStatusChunk, 1, [&](std::size_t chunk, int thread) {
+            (count + kStatusChunk - 1) / kStatusChunk, helpers, [&](std::size_t chunk, int thread) {
                 if (!Active())
                     return false;
                 const std::size_t end = std::min(count, (chunk + 1) * kStatusChunk);

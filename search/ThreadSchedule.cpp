@@ -4,11 +4,17 @@
 #include <sched.h>
 
 CThreadSchedule::CThreadSchedule(std::size_t count, int helpers, Work work)
-    : m_count(count), m_work(std::move(work)), m_state(new std::atomic<State>[count]) {
+    : m_count(count), m_wantedHelpers(helpers), m_work(std::move(work)),
+      m_state(new std::atomic<State>[count]) {
     for (std::size_t k = 0; k < count; ++k)
         m_state[k].store(State::Pending, std::memory_order_relaxed);
+}
+
+void CThreadSchedule::StartHelpers() {
+    m_started = true;
     // No more helpers than items; without any, everything is done on the caller's thread.
-    const std::size_t wanted = std::min<std::size_t>(helpers > 0 ? helpers : 0, count);
+    const std::size_t wanted =
+        std::min<std::size_t>(m_wantedHelpers > 0 ? m_wantedHelpers : 0, m_count);
     try {
         m_helpers.reserve(wanted);
         for (std::size_t t = 1; t <= wanted; ++t)
@@ -36,6 +42,8 @@ int CThreadSchedule::HelpersForMachine() {
 }
 
 bool CThreadSchedule::WaitForItem(std::size_t item) {
+    if (!m_started)
+        StartHelpers();
     for (;;) {
         const State state = m_state[item].load(std::memory_order_acquire);
         if (state == State::Done)

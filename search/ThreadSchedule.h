@@ -19,7 +19,9 @@ public:
     // buffers of its own.
     using Work = std::function<bool(std::size_t item, int thread)>;
 
-    // Up to helpers helper threads; fewer when threads cannot be had.
+    // Up to helpers helper threads (fewer when threads cannot be had), started at the first
+    // wait, so that the work may reach the schedule through what the caller set up after
+    // constructing it.
     CThreadSchedule(std::size_t count, int helpers, Work work);
     // Waits for the helpers to finish the items they are on.
     ~CThreadSchedule();
@@ -29,8 +31,6 @@ public:
     // The helpers a schedule should have on this machine: one per processor this process may
     // run on, besides the caller's.
     static int HelpersForMachine();
-    // The caller's thread and the helpers that started.
-    int Threads() const { return 1 + static_cast<int>(m_helpers.size()); }
 
     // Caller's thread only. Returns once the item is done (true) or its work stopped (false),
     // doing unclaimed later items in the meantime.
@@ -43,15 +43,18 @@ public:
 private:
     enum class State : std::uint8_t { Pending, Done, Stopped, Failed };
 
+    void StartHelpers();
     void Helper(int thread);
     void Run(std::size_t item, int thread);
     bool Redo(std::size_t item, int thread);
     void Finish(std::size_t item, State state);
 
     const std::size_t m_count;
+    const int m_wantedHelpers;
     const Work m_work;
     std::unique_ptr<std::atomic<State>[]> m_state;
     std::atomic<std::size_t> m_next{0};
     std::atomic<bool> m_quit{false};
+    bool m_started = false; // caller's thread only
     std::vector<std::thread> m_helpers;
 };
