@@ -1,5 +1,6 @@
 #include "DuplicateMatcher.h"
 
+#include "DeviceKind.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
 
@@ -62,7 +63,7 @@ CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& i
 void CDuplicateMatcher::Run() {
     BuildGroups();
     BuildItems();
-    const int helpers = CThreadSchedule::HelpersForMachine();
+    const int helpers = ReadHelpersFor(m_identities.Devices());
     m_threads.reserve(static_cast<std::size_t>(helpers) + 1);
     for (int t = 0; t <= helpers; ++t)
         m_threads.emplace_back(m_core.m_crcTable);

@@ -36,3 +36,8 @@ FileStatus CFileIdentities::Status(std::size_t i, std::int64_t size) const {
     status.device = m_deviceIds[m_devices[i] & ~kNotRegular];
     return status;
 }
+
+std::vector<std::uint64_t> CFileIdentities::Devices() const {
+    std::lock_guard lock(m_deviceMutex);
+    return m_deviceIds;
+}

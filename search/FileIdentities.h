@@ -26,6 +26,8 @@ public:
     }
     std::uint32_t DeviceIndex(std::size_t i) const { return m_devices[i]; }
     std::uint64_t Inode(std::size_t i) const { return m_inodes[i]; }
+    // Every device a name was found on.
+    std::vector<std::uint64_t> Devices() const;
     // The status Set(i) was given, with this size.
     FileStatus Status(std::size_t i, std::int64_t size) const;
 

@@ -1,5 +1,6 @@
 #include "SearchCore.h"
 
+#include "DeviceKind.h"
 #include "DuplicateMatcher.h"
 #include "FileIdentities.h"
 #include "RecordTexts.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -21,14 +23,25 @@ bool Active() {
 
 } // namespace
 
+// The devices of the search paths: where the status queries will mostly go.
+std::vector<std::uint64_t> CSearchCore::SearchPathDevices() const {
+    std::vector<std::uint64_t> devices;
+    for (const std::string& path : m_saSearchPaths) {
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0)
+            devices.push_back(st.st_dev);
+    }
+    return devices;
+}
+
 void CSearchCore::FindDuplicates() {
     const std::size_t count = m_saFiles.size();
     m_reporter.SetStatusText(StatusReadingSizes());
     m_reporter.SetRange64(m_nFilesFound);
 
-    // The status queries run ahead on a helper thread, a chunk at a time; the texts, counts
+    // The status queries run ahead on helper threads, a chunk at a time; the texts, counts
     // and records still come here, file by file in scan order. A size of -1: no status.
-    const int helpers = CThreadSchedule::HelpersForMachine();
+    const int helpers = ReadHelpersFor(SearchPathDevices());
     CFileIdentities identities(count, helpers + 1);
     std::vector<std::int64_t> sizes(count, -1);
     {
