@@ -1,5 +1,6 @@
 #include "DuplicateMatcher.h"
 
+#include "DeviceKind.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
 
@@ -28,10 +29,11 @@
 //     each class is the original of the others. That gives the plain pass's pairs without
 //     comparing different files pair by pair; sorted by original, its order. Small files keep
 //     their bytes from the checksum read, so neither hash nor comparison reads them again.
-//  3. Groups are matched in the scan order of their first files by this thread and one helper,
-//     ahead of need; a large group's checksums are shared out between the two in parts. The turns
-//     go in scan order on this thread and report exactly as the plain pass does: turn i records the
-//     pairs whose original is i, waiting for its group if needed.
+//  3. Groups are matched in the scan order of their first files by this thread and helpers,
+//     one per processor (one in all where a disk spins), ahead of need; a large group's
+//     checksums are shared out among them in parts. The turns go in scan order on this thread
+//     and report exactly as the plain pass does: turn i records the pairs whose original is i,
+//     waiting for its group if needed.
 //
 // The results equal the plain pass's as long as files do not change during the run: a file
 // that fails to be read fails in every pair, as it does there, and so does anything but a
@@ -62,15 +64,17 @@ std::string CrcText(std::uint32_t crc) {
 
 CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
                                      std::vector<std::int64_t> sizes)
-    : m_core(core), m_identities(identities),
-      m_sizes(std::move(sizes)), m_samplers{CFileSampler(core.m_crcTable),
-                                            CFileSampler(core.m_crcTable)} {}
+    : m_core(core), m_identities(identities), m_sizes(std::move(sizes)) {}
 
 void CDuplicateMatcher::Run() {
     BuildGroups();
     BuildItems();
-    CTwoThreadSchedule schedule(
-        m_items.size(), [this](std::size_t item, int thread) { return DoItem(item, thread); });
+    const int helpers = ReadHelpersFor(m_identities.Devices());
+    m_threads.reserve(static_cast<std::size_t>(helpers) + 1);
+    for (int t = 0; t <= helpers; ++t)
+        m_threads.emplace_back(m_core.m_crcTable);
+    CThreadSchedule schedule(m_items.size(), helpers,
+                             [this](std::size_t item, int thread) { return DoItem(item, thread); });
     m_schedule = &schedule;
     const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
     // The groups begun, with pairs still to record, by the original of their next pair. A file
@@ -84,7 +88,7 @@ void CDuplicateMatcher::Run() {
         m_core.ReportTurn(i);
         if (begun < m_groups.size() && m_order[m_groups[begun].begin] == i) {
             const Group& group = m_groups[begun];
-            if (!schedule.Wait(group.matchItem))
+            if (!schedule.WaitForItem(group.matchItem))
                 return;
             if (!group.pairs.empty())
                 pending.emplace(m_order[group.pairs.front().first], begun);
@@ -203,7 +207,7 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
     Group& group = m_groups[item.group];
     if (!item.match)
         return Checksum(group, item.begin, item.end, false, thread);
-    m_keptAt[thread].assign(group.end - group.begin, kNone);
+    m_threads[thread].keptAt.assign(group.end - group.begin, kNone);
     if (item.begin < item.end) {
         const bool keep =
             group.size <= kKeepFileLimit &&
@@ -212,14 +216,14 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
             return false;
     } else {
         for (std::uint32_t part = group.firstItem; part < group.matchItem; ++part)
-            if (!m_schedule->Await(part, thread))
+            if (!m_schedule->WaitForEarlierItem(part, thread))
                 return false;
     }
     // An item redone after its first try threw (say, memory ran short) starts its matching
     // afresh, so no pair is recorded twice.
     group.pairs.clear();
     const bool finished = Match(group, thread);
-    m_kept[thread].clear();
+    m_threads[thread].kept.clear();
     return finished;
 }
 
@@ -228,20 +232,20 @@ bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
 bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::uint32_t end,
                                  bool keep, int thread) {
     const CPackedStringList& files = m_core.m_saFiles;
-    std::vector<unsigned char>& kept = m_kept[thread];
+    std::vector<unsigned char>& kept = m_threads[thread].kept;
     kept.clear();
     for (std::uint32_t at = begin; at < end; ++at) {
         if (!Active())
             return false;
         const std::size_t offset = kept.size();
-        if (m_samplers[thread].SampledCrc(files.c_str(m_order[at]), group.size, m_crcs[at],
-                                          keep ? &kept : nullptr)) {
+        if (m_threads[thread].sampler.SampledCrc(files.c_str(m_order[at]), group.size, m_crcs[at],
+                                                 keep ? &kept : nullptr)) {
             m_states[at] = State::Ready;
             // Bytes of a file whose length is no longer its size are not kept: the comparison
             // then reads the file and finds out for itself.
             const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(group.size);
             if (whole)
-                m_keptAt[thread][at - group.begin] = static_cast<std::uint32_t>(offset);
+                m_threads[thread].keptAt[at - group.begin] = static_cast<std::uint32_t>(offset);
             else
                 kept.resize(offset);
         } else {
@@ -257,7 +261,7 @@ bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::u
 // one checksum can pair. With fast checking each of them is a duplicate of the first; else
 // they are split into classes of equal content.
 bool CDuplicateMatcher::Match(Group& group, int thread) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = m_byCrc[thread];
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = m_threads[thread].byCrc;
     byCrc.clear();
     for (std::uint32_t at = group.begin; at < group.end; ++at)
         if (m_states[at] == State::Ready)
@@ -289,7 +293,7 @@ bool CDuplicateMatcher::Match(Group& group, int thread) {
 // where the hashes are equal, so different files are never compared pair by pair.
 bool CDuplicateMatcher::SplitByContent(Group& group, std::size_t begin, std::size_t end,
                                        int thread) {
-    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = m_byCrc[thread];
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = m_threads[thread].byCrc;
     std::uint32_t first = byCrc[begin].second;
     ContentHash firstHash;
     std::size_t next = begin + 1;
@@ -314,7 +318,7 @@ bool CDuplicateMatcher::SplitByContent(Group& group, std::size_t begin, std::siz
         break;
     }
 
-    std::vector<std::pair<ContentHash, std::uint32_t>>& byHash = m_byHash[thread];
+    std::vector<std::pair<ContentHash, std::uint32_t>>& byHash = m_threads[thread].byHash;
     byHash.clear();
     byHash.emplace_back(firstHash, first);
     for (; next < end; ++next) {
@@ -353,12 +357,12 @@ bool CDuplicateMatcher::SplitByContent(Group& group, std::size_t begin, std::siz
 // The byte comparison of two places: of the kept bytes when both files' are kept (each exactly
 // the group's size), else of the files.
 int CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::uint32_t b, int thread) {
-    const std::uint32_t keptA = m_keptAt[thread][a - group.begin];
-    const std::uint32_t keptB = m_keptAt[thread][b - group.begin];
+    const std::uint32_t keptA = m_threads[thread].keptAt[a - group.begin];
+    const std::uint32_t keptB = m_threads[thread].keptAt[b - group.begin];
     if (keptA == kNone || keptB == kNone)
-        return m_samplers[thread].Compare(m_core.m_saFiles.c_str(m_order[a]),
-                                          m_core.m_saFiles.c_str(m_order[b]));
-    const std::vector<unsigned char>& kept = m_kept[thread];
+        return m_threads[thread].sampler.Compare(m_core.m_saFiles.c_str(m_order[a]),
+                                                 m_core.m_saFiles.c_str(m_order[b]));
+    const std::vector<unsigned char>& kept = m_threads[thread].kept;
     return std::memcmp(kept.data() + keptA, kept.data() + keptB,
                        static_cast<std::size_t>(group.size)) == 0
                ? 1
@@ -368,10 +372,12 @@ int CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::uint32_t 
 // The content hash of a place: of its kept bytes, else of its file read whole. False when the
 // file cannot be read whole at its size (unreadable, changed since it was sized, or stopped).
 bool CDuplicateMatcher::Hash(const Group& group, std::uint32_t at, ContentHash& hash, int thread) {
-    const std::uint32_t kept = m_keptAt[thread][at - group.begin];
+    const std::uint32_t kept = m_threads[thread].keptAt[at - group.begin];
     if (kept != kNone) {
-        hash = ContentHashOf(m_kept[thread].data() + kept, static_cast<std::size_t>(group.size));
+        hash = ContentHashOf(m_threads[thread].kept.data() + kept,
+                             static_cast<std::size_t>(group.size));
         return true;
     }
-    return m_samplers[thread].FullHash(m_core.m_saFiles.c_str(m_order[at]), group.size, hash) == 1;
+    return m_threads[thread].sampler.FullHash(m_core.m_saFiles.c_str(m_order[at]), group.size,
+                                              hash) == 1;
 }

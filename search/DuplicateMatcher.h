@@ -2,7 +2,7 @@
 
 #include "FileIdentities.h"
 #include "FileSampler.h"
-#include "TwoThreadSchedule.h"
+#include "ThreadSchedule.h"
 
 #include <cstdint>
 #include <utility>
@@ -65,13 +65,17 @@ private:
     std::vector<State> m_states;
     std::vector<Group> m_groups; // in the scan order of their first files
     std::vector<Item> m_items;   // group by group, in that order
-    CTwoThreadSchedule* m_schedule = nullptr;
-    // One of each per thread, for the group at hand: the sampler's buffers, the kept bytes, per
+    CThreadSchedule* m_schedule = nullptr;
+    // What each thread keeps for the group at hand: the sampler's buffers, the kept bytes, per
     // place in the group where its kept bytes start, the places in checksum order, and the
     // content hashes of the files of one checksum still to sort into classes.
-    CFileSampler m_samplers[2];
-    std::vector<unsigned char> m_kept[2];
-    std::vector<std::uint32_t> m_keptAt[2];
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_byCrc[2]; // (crc, place)
-    std::vector<std::pair<ContentHash, std::uint32_t>> m_byHash[2];  // (hash, place)
+    struct ThreadState {
+        explicit ThreadState(const CCrc32& crc) : sampler(crc) {}
+        CFileSampler sampler;
+        std::vector<unsigned char> kept;
+        std::vector<std::uint32_t> keptAt;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, place)
+        std::vector<std::pair<ContentHash, std::uint32_t>> byHash;  // (hash, place)
+    };
+    std::vector<ThreadState> m_threads; // indexed by the schedule's thread number
 };

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-CFileIdentities::CFileIdentities(std::size_t count)
-    : m_inodes(count), m_mtimesNs(count), m_devices(count, kNotRegular) {}
+CFileIdentities::CFileIdentities(std::size_t count, int threads)
+    : m_inodes(count), m_mtimesNs(count), m_devices(count, kNotRegular),
+      m_last(static_cast<std::size_t>(threads)) {}
 
 void CFileIdentities::Set(std::size_t i, const FileStatus& status, int thread) {
     m_inodes[i] = status.inode;
@@ -12,15 +13,16 @@ void CFileIdentities::Set(std::size_t i, const FileStatus& status, int thread) {
 }
 
 std::uint32_t CFileIdentities::DeviceIndexOf(std::uint64_t device, int thread) {
-    if (m_lastIndex[thread] != kNotRegular && m_lastDevice[thread] == device)
-        return m_lastIndex[thread];
+    LastDevice& last = m_last[static_cast<std::size_t>(thread)];
+    if (last.index != kNotRegular && last.device == device)
+        return last.index;
     std::lock_guard lock(m_deviceMutex);
     const auto at = std::find(m_deviceIds.begin(), m_deviceIds.end(), device);
     const auto index = static_cast<std::uint32_t>(at - m_deviceIds.begin());
     if (at == m_deviceIds.end())
         m_deviceIds.push_back(device);
-    m_lastDevice[thread] = device;
-    m_lastIndex[thread] = index;
+    last.device = device;
+    last.index = index;
     return index;
 }
 
@@ -33,4 +35,9 @@ FileStatus CFileIdentities::Status(std::size_t i, std::int64_t size) const {
     std::lock_guard lock(m_deviceMutex);
     status.device = m_deviceIds[m_devices[i] & ~kNotRegular];
     return status;
+}
+
+std::vector<std::uint64_t> CFileIdentities::Devices() const {
+    std::lock_guard lock(m_deviceMutex);
+    return m_deviceIds;
 }

@@ -13,9 +13,10 @@
 // them by group).
 class CFileIdentities {
 public:
-    explicit CFileIdentities(std::size_t count);
+    // For count names, set from up to threads threads.
+    CFileIdentities(std::size_t count, int threads);
 
-    // From either of the size pass's two threads (thread 0 or 1), each name by one of them.
+    // From any of the size pass's threads (0 to threads - 1), each name by one of them.
     void Set(std::size_t i, const FileStatus& status, int thread);
 
     // Valid once Set(i) is known to have happened.
@@ -25,6 +26,8 @@ public:
     }
     std::uint32_t DeviceIndex(std::size_t i) const { return m_devices[i]; }
     std::uint64_t Inode(std::size_t i) const { return m_inodes[i]; }
+    // Every device a name was found on.
+    std::vector<std::uint64_t> Devices() const;
     // The status Set(i) was given, with this size.
     FileStatus Status(std::size_t i, std::int64_t size) const;
 
@@ -38,8 +41,11 @@ private:
     std::vector<std::uint32_t> m_devices; // index into m_deviceIds, with kNotRegular
     // Each thread's last device: nearly every name of a run lies on one or two devices, so
     // the table shared by both threads is seldom touched.
-    std::uint64_t m_lastDevice[2] = {0, 0};
-    std::uint32_t m_lastIndex[2] = {kNotRegular, kNotRegular};
+    struct LastDevice {
+        std::uint64_t device = 0;
+        std::uint32_t index = kNotRegular;
+    };
+    std::vector<LastDevice> m_last;
     mutable std::mutex m_deviceMutex;
     std::vector<std::uint64_t> m_deviceIds;
 };

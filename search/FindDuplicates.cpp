@@ -1,14 +1,16 @@
 #include "SearchCore.h"
 
+#include "DeviceKind.h"
 #include "DuplicateMatcher.h"
 #include "FileIdentities.h"
 #include "RecordTexts.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
-#include "TwoThreadSchedule.h"
+#include "ThreadSchedule.h"
 
 #include <algorithm>
 #include <set>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -21,18 +23,30 @@ bool Active() {
 
 } // namespace
 
+// The devices of the search paths: where the status queries will mostly go.
+std::vector<std::uint64_t> CSearchCore::SearchPathDevices() const {
+    std::vector<std::uint64_t> devices;
+    for (const std::string& path : m_saSearchPaths) {
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0)
+            devices.push_back(st.st_dev);
+    }
+    return devices;
+}
+
 void CSearchCore::FindDuplicates() {
     const std::size_t count = m_saFiles.size();
     m_reporter.SetStatusText(StatusReadingSizes());
     m_reporter.SetRange64(m_nFilesFound);
 
-    // The status queries run ahead on a helper thread, a chunk at a time; the texts, counts
+    // The status queries run ahead on helper threads, a chunk at a time; the texts, counts
     // and records still come here, file by file in scan order. A size of -1: no status.
-    CFileIdentities identities(count);
+    const int helpers = ReadHelpersFor(SearchPathDevices());
+    CFileIdentities identities(count, helpers + 1);
     std::vector<std::int64_t> sizes(count, -1);
     {
-        CTwoThreadSchedule statuses(
-            (count + kStatusChunk - 1) / kStatusChunk, [&](std::size_t chunk, int thread) {
+        CThreadSchedule statuses(
+            (count + kStatusChunk - 1) / kStatusChunk, helpers, [&](std::size_t chunk, int thread) {
                 if (!Active())
                     return false;
                 const std::size_t end = std::min(count, (chunk + 1) * kStatusChunk);
@@ -49,7 +63,7 @@ void CSearchCore::FindDuplicates() {
         // file.
         std::set<std::pair<std::uint32_t, std::uint64_t>> emptyListed;
         for (std::size_t i = 0; i < count; ++i) {
-            if (!Active() || !statuses.Wait(i / kStatusChunk))
+            if (!Active() || !statuses.WaitForItem(i / kStatusChunk))
                 break;
             m_reporter.SetStatusText(
                 StatusReadingSizeOf(static_cast<std::uint32_t>(i + 1), m_nFilesFound));

@@ -88,6 +88,7 @@ private:
     friend class CDuplicateMatcher;
     friend class CSearchWorker;
 
+    std::vector<std::uint64_t> SearchPathDevices() const;
     void ReportTurn(std::uint32_t i);
     // Room for this many records in all five record lists, so that none of them doubles (and
     // briefly holds its old and new copies) near the end of a run.

@@ -1,4 +1,4 @@
-#include "TwoThreadSchedule.h"
+#include "ThreadSchedule.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,22 @@
 
 namespace {
 
-TEST(TwoThreadSchedule, DoesEveryItemOnceAndShowsItsResult) {
+// The same work with one helper, as on a single processor, and with many.
+class ThreadScheduleHelpers : public ::testing::TestWithParam<int> {};
+
+TEST_P(ThreadScheduleHelpers, DoesEveryItemOnceAndShowsItsResult) {
+    const int helpers = GetParam();
     constexpr std::size_t kCount = 2000;
     std::vector<int> result(kCount, 0);
     std::vector<std::atomic<int>> times(kCount);
     {
-        CTwoThreadSchedule schedule(kCount, [&](std::size_t item, int) {
+        CThreadSchedule schedule(kCount, helpers, [&](std::size_t item, int) {
             result[item] = static_cast<int>(item) * 3;
             times[item].fetch_add(1);
             return true;
         });
         for (std::size_t item = 0; item < kCount; ++item) {
-            ASSERT_TRUE(schedule.Wait(item));
+            ASSERT_TRUE(schedule.WaitForItem(item));
             EXPECT_EQ(result[item], static_cast<int>(item) * 3);
         }
     }
@@ -29,56 +33,59 @@ TEST(TwoThreadSchedule, DoesEveryItemOnceAndShowsItsResult) {
         EXPECT_EQ(t.load(), 1);
 }
 
-TEST(TwoThreadSchedule, AnItemThatStoppedIsNotDone) {
-    CTwoThreadSchedule schedule(10, [](std::size_t item, int) { return item != 4; });
-    EXPECT_TRUE(schedule.Wait(3));
-    EXPECT_FALSE(schedule.Wait(4));
+TEST(ThreadSchedule, AnItemThatStoppedIsNotDone) {
+    CThreadSchedule schedule(10, 1, [](std::size_t item, int) { return item != 4; });
+    EXPECT_TRUE(schedule.WaitForItem(3));
+    EXPECT_FALSE(schedule.WaitForItem(4));
 }
 
-// A failure on the helper is not lost: the caller does the item again itself.
-TEST(TwoThreadSchedule, ItemsTheHelperFailsAreDoneByTheCaller) {
+// A failure on a helper is not lost: the caller does the item again itself.
+TEST_P(ThreadScheduleHelpers, ItemsTheHelpersFailAreDoneByTheCaller) {
+    const int helpers = GetParam();
     constexpr std::size_t kCount = 200;
     std::vector<int> doneBy(kCount, -1);
-    CTwoThreadSchedule schedule(kCount, [&](std::size_t item, int thread) {
-        if (thread == 1)
+    CThreadSchedule schedule(kCount, helpers, [&](std::size_t item, int thread) {
+        if (thread != 0)
             throw std::runtime_error("helper out of memory");
         doneBy[item] = thread;
         return true;
     });
     for (std::size_t item = 0; item < kCount; ++item) {
-        ASSERT_TRUE(schedule.Wait(item));
+        ASSERT_TRUE(schedule.WaitForItem(item));
         EXPECT_EQ(doneBy[item], 0);
     }
 }
 
 // The caller's failure leaves the run, and a helper item that waits for the failed one does it
 // itself rather than waiting forever, so the schedule still ends (a hang fails by time-out).
-TEST(TwoThreadSchedule, ACallersFailureDoesNotHangTheHelper) {
-    std::atomic<CTwoThreadSchedule*> self{nullptr};
+TEST(ThreadSchedule, ACallersFailureDoesNotHangTheHelper) {
+    std::atomic<CThreadSchedule*> self{nullptr};
     for (int round = 0; round < 50; ++round) {
         self.store(nullptr);
-        auto schedule = std::make_unique<CTwoThreadSchedule>(2, [&](std::size_t item, int thread) {
+        auto schedule = std::make_unique<CThreadSchedule>(2, 1, [&](std::size_t item, int thread) {
             if (item == 0 && thread == 0)
                 throw std::runtime_error("caller out of memory");
             if (item == 1 && thread == 1) {
                 while (!self.load())
                     std::this_thread::yield();
-                return self.load()->Await(0, 1);
+                return self.load()->WaitForEarlierItem(0, 1);
             }
             return true;
         });
         self.store(schedule.get());
         // Either thread may take item 0 first: the wait then ends with the failure or the item.
         try {
-            schedule->Wait(1);
+            schedule->WaitForItem(1);
         } catch (const std::runtime_error&) {
         }
         schedule.reset();
     }
 }
 
-TEST(TwoThreadSchedule, NothingToDoIsFine) {
-    CTwoThreadSchedule schedule(0, [](std::size_t, int) { return true; });
+INSTANTIATE_TEST_SUITE_P(Helpers, ThreadScheduleHelpers, ::testing::Values(1, 3, 8));
+
+TEST(ThreadSchedule, NothingToDoIsFine) {
+    CThreadSchedule schedule(0, 4, [](std::size_t, int) { return true; });
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Whether the files of a device (a st_dev) lie on a spinning disk, where reads in parallel
+// only make the head seek back and forth. Virtual disks (virtio, Xen) report themselves as
+// spinning for want of knowing, and are taken as not; a loop device is what its backing file
+// lies on; a mapped or RAID device spins when one of the disks below it does. Anything that
+// cannot be told (no block device, no sysfs) is taken as not spinning. sysRoot is where
+// sysfs is mounted.
+bool IsRotationalDevice(std::uint64_t device, const std::string& sysRoot = "/sys");
+
+// Helper threads for reading files of these devices beside the caller's thread: one when any
+// of them spins, else one per processor.
+int ReadHelpersFor(const std::vector<std::uint64_t>& devices);

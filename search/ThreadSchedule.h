@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+// Items 0 to count - 1 of independent work, done by the calling thread and a few helper
+// threads in the order they are needed. The caller asks for items in increasing order; while
+// the item it needs is still being done by a helper, it does later unclaimed items itself. The
+// results are the same as doing every item in turn on one thread, only sooner.
+class CThreadSchedule {
+public:
+    // work(item, thread) does one item and returns false when it saw the stop flag. thread is
+    // 0 on the caller's thread and 1 to Threads() - 1 on the helpers', so each may have
+    // buffers of its own.
+    using Work = std::function<bool(std::size_t item, int thread)>;
+
+    // Up to helpers helper threads (fewer when threads cannot be had), started at the first
+    // wait, so that the work may reach the schedule through what the caller set up after
+    // constructing it.
+    CThreadSchedule(std::size_t count, int helpers, Work work);
+    // Waits for the helpers to finish the items they are on.
+    ~CThreadSchedule();
+    CThreadSchedule(const CThreadSchedule&) = delete;
+    CThreadSchedule& operator=(const CThreadSchedule&) = delete;
+
+    // The helpers a schedule should have on this machine: one per processor this process may
+    // run on, besides the caller's.
+    static int HelpersForMachine();
+
+    // Caller's thread only. Returns once the item is done (true) or its work stopped (false),
+    // doing unclaimed later items in the meantime.
+    bool WaitForItem(std::size_t item);
+    // For work that needs an earlier item done (already claimed, as items are claimed in
+    // order): waits for it without taking other items, and does it again on this thread if
+    // the thread that had it failed at it.
+    bool WaitForEarlierItem(std::size_t item, int thread);
+
+private:
+    enum class State : std::uint8_t { Pending, Done, Stopped, Failed };
+
+    void StartHelpers();
+    void Helper(int thread);
+    void Run(std::size_t item, int thread);
+    bool Redo(std::size_t item, int thread);
+    void Finish(std::size_t item, State state);
+
+    const std::size_t m_count;
+    const int m_wantedHelpers;
+    const Work m_work;
+    std::unique_ptr<std::atomic<State>[]> m_state;
+    std::atomic<std::size_t> m_next{0};
+    std::atomic<bool> m_quit{false};
+    bool m_started = false; // caller's thread only
+    std::vector<std::thread> m_helpers;
+};
