@@ -6,6 +6,13 @@
 
 namespace {
 
+// The file's status as the size pass takes it.
+FileStatus StatusOf(const CSearchCore& core, const std::string& path) {
+    FileStatus status;
+    core.m_crcTable.GetFileStatus(path.c_str(), status);
+    return status;
+}
+
 class FileSamplerSizes : public MatchFixture, public ::testing::WithParamInterface<std::size_t> {};
 
 // At the block and sample edges the sampled checksum equals the checksum object's own.
@@ -14,7 +21,7 @@ TEST_P(FileSamplerSizes, ChecksumEqualsTheChecksumObjects) {
     const std::string path = m_tree.WriteFile("f", Pattern(size, 1));
     CFileSampler sampler(m_core.m_crcTable);
     std::uint32_t crc = 0;
-    ASSERT_EQ(sampler.SampledCrc(path.c_str(), static_cast<std::int64_t>(size), crc), 1);
+    ASSERT_EQ(sampler.SampledCrc(path.c_str(), StatusOf(m_core, path), crc), 1);
     std::string crcText, sizeText;
     ASSERT_EQ(m_core.m_crcTable.GetSampledCrc(path, crcText, sizeText), 1);
     char mine[9];
@@ -30,9 +37,10 @@ TEST_F(MatchFixture, SampledChecksumSkipsTheMiddleOfALargeFile) {
     const std::string bytes = Pattern(327681, 2);
     CFileSampler sampler(m_core.m_crcTable);
     std::uint32_t a = 0, b = 0;
-    ASSERT_EQ(sampler.SampledCrc(m_tree.WriteFile("a", bytes).c_str(), 327681, a), 1);
-    ASSERT_EQ(sampler.SampledCrc(m_tree.WriteFile("b", Changed(bytes, 163840)).c_str(), 327681, b),
-              1);
+    const std::string pathA = m_tree.WriteFile("a", bytes);
+    const std::string pathB = m_tree.WriteFile("b", Changed(bytes, 163840));
+    ASSERT_EQ(sampler.SampledCrc(pathA.c_str(), StatusOf(m_core, pathA), a), 1);
+    ASSERT_EQ(sampler.SampledCrc(pathB.c_str(), StatusOf(m_core, pathB), b), 1);
     EXPECT_EQ(a, b);
 }
 
@@ -55,9 +63,13 @@ TEST_F(MatchFixture, CompareTellsIdenticalDifferentAndUndecided) {
     };
     CFileSampler sampler(m_core.m_crcTable);
     for (const Case& c : cases)
-        EXPECT_EQ(sampler.Compare(a.c_str(), c.other.c_str()), c.expected) << c.name;
-    EXPECT_EQ(
-        sampler.Compare(m_tree.WriteFile("e1", "").c_str(), m_tree.WriteFile("e2", "").c_str()), 1);
+        EXPECT_EQ(sampler.Compare(a.c_str(), StatusOf(m_core, a), c.other.c_str(),
+                                  StatusOf(m_core, c.other)),
+                  c.expected)
+            << c.name;
+    const std::string e1 = m_tree.WriteFile("e1", ""), e2 = m_tree.WriteFile("e2", "");
+    EXPECT_EQ(sampler.Compare(e1.c_str(), StatusOf(m_core, e1), e2.c_str(), StatusOf(m_core, e2)),
+              1);
 }
 
 TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
@@ -66,8 +78,8 @@ TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
     CFileSampler sampler(m_core.m_crcTable);
     g_bSearchActive.store(0);
     std::uint32_t crc = 0;
-    EXPECT_EQ(sampler.SampledCrc(a.c_str(), 50000, crc), 0);
-    EXPECT_EQ(sampler.Compare(a.c_str(), b.c_str()), -1);
+    EXPECT_EQ(sampler.SampledCrc(a.c_str(), StatusOf(m_core, a), crc), 0);
+    EXPECT_EQ(sampler.Compare(a.c_str(), StatusOf(m_core, a), b.c_str(), StatusOf(m_core, b)), -1);
 }
 
 } // namespace
