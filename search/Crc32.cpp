@@ -42,10 +42,6 @@ void WriteCrcText(std::uint32_t crc, std::string& crcText) {
     crcText.assign(hex, 8);
 }
 
-std::int64_t Nanoseconds(const struct timespec& time) {
-    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
 } // namespace
 
 CCrc32::CCrc32() : m_clmul(ClmulAvailable()) {

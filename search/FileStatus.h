@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 // What one status query of a path tells the search: the size for matching, and which file it
 // is (device and inode) so that two names of one file are never taken for a duplicate pair.
@@ -14,3 +15,8 @@ struct FileStatus {
     std::int64_t ctimeNs = 0;
     bool isRegular = false;
 };
+
+// A file time as the nanoseconds the status keeps.
+inline std::int64_t Nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}

@@ -32,10 +32,6 @@ std::size_t FollowedLength(const CSearchCore& core, const std::string& path) {
     return above == std::string::npos ? 0 : above;
 }
 
-std::int64_t Nanoseconds(const struct timespec& time) {
-    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
 bool StillIs(const CSearchCore& core, const std::string& path, const FileStatus& matched,
              CCheckedFile& file) {
     struct stat st {};

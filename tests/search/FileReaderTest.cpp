@@ -1,10 +1,6 @@
 #include "FileReader.h"
 
-#include "PackedLists.h"
-#include "RecordingReporter.h"
-#include "SearchCore.h"
-#include "SearchFlags.h"
-#include "TempDir.h"
+#include "MatchFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Bytes that differ from seed to seed.
-std::string Bytes(std::size_t size, unsigned seed) {
-    std::string bytes(size, '\0');
-    unsigned x = seed * 2654435761u + 7;
-    for (char& c : bytes) {
-        x = x * 1103515245u + 12345u;
-        c = static_cast<char>(x >> 24);
-    }
-    return bytes;
-}
 
 void Append(const std::string& path, std::size_t count) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
@@ -63,7 +48,7 @@ const Swap kSwaps[] = {
          const std::string bigger = path + ".new";
          FILE* out = std::fopen(bigger.c_str(), "wb");
          ASSERT_NE(out, nullptr);
-         const std::string bytes = Bytes(1 << 20, 99);
+         const std::string bytes = Pattern(1 << 20, 99);
          std::fwrite(bytes.data(), 1, bytes.size(), out);
          std::fclose(out);
          ASSERT_EQ(::rename(bigger.c_str(), path.c_str()), 0);
@@ -89,8 +74,8 @@ protected:
 
 // The reader opens a file only while it is the file its status describes.
 TEST_P(FileReaderSwaps, OpensOnlyTheFileTheStatusDescribes) {
-    const std::string a = m_dir.WriteFile("a", Bytes(100, 1));
-    const std::string b = m_dir.WriteFile("b", Bytes(100, 1));
+    const std::string a = m_dir.WriteFile("a", Pattern(100, 1));
+    const std::string b = m_dir.WriteFile("b", Pattern(100, 1));
     CCrc32 crc;
     FileStatus status;
     ASSERT_TRUE(crc.GetFileStatus(b.c_str(), status));
@@ -123,7 +108,7 @@ TEST_P(FileReaderSwaps, SwappedFileIsNeverAPairAndTheRunEnds) {
                 SCOPED_TRACE(testing::Message() << size << " bytes, fast " << fast << ", file "
                                                 << swapped << " swapped");
                 TempDir dir;
-                const std::string bytes = Bytes(size, 2);
+                const std::string bytes = Pattern(size, 2);
                 const std::string paths[] = {dir.WriteFile("one/s1", bytes),
                                              dir.WriteFile("two/s2", bytes)};
                 SwappingReporter reporter;
@@ -163,7 +148,7 @@ protected:
 TEST_F(FileReaderTest, ReadsStopAtTheRecordedSize) {
     for (const std::size_t size : {0u, 100u, 16384u, 40000u}) {
         SCOPED_TRACE(size);
-        const std::string path = m_dir.WriteFile("f" + std::to_string(size), Bytes(size, 3));
+        const std::string path = m_dir.WriteFile("f" + std::to_string(size), Pattern(size, 3));
         CFileReader reader;
         ASSERT_TRUE(reader.Open(path.c_str(), StatusOf(path)));
         Append(path, 70000);
@@ -178,7 +163,7 @@ TEST_F(FileReaderTest, ReadsStopAtTheRecordedSize) {
 }
 
 TEST_F(FileReaderTest, AStopEndsARead) {
-    const std::string path = m_dir.WriteFile("f", Bytes(40000, 4));
+    const std::string path = m_dir.WriteFile("f", Pattern(40000, 4));
     CFileReader reader;
     ASSERT_TRUE(reader.Open(path.c_str(), StatusOf(path)));
     g_bSearchActive.store(0);
