@@ -25,7 +25,6 @@ public:
 
     // True when path (of any length) opened and is still the regular file expected describes.
     bool Open(const char* path, const FileStatus& expected);
-    std::int64_t Size() const { return m_size; }
     // Fills buffer with up to kBlockSize bytes: the count, below kBlockSize only at the end of
     // the file (or of its recorded size), or -1 when a read fails or the run was stopped.
     long ReadBlock(unsigned char* buffer);
