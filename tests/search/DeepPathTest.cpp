@@ -1,4 +1,5 @@
 #include "MatchFixture.h"
+#include "PathAt.h"
 
 #include <climits>
 #include <fcntl.h>
@@ -81,6 +82,22 @@ TEST_F(DeepPath, PairIsFoundAndItsDuplicateDeleted) {
     ASSERT_EQ(m_core.DeleteRecordFile(0, CSearchCore::DeleteTarget::Duplicate), 1);
     EXPECT_FALSE(Exists("b"));
     EXPECT_TRUE(Exists("a"));
+}
+
+// Past PATH_MAX too, a link is followed in the part the caller trusts and nowhere else.
+TEST_F(DeepPath, LinkDeepDownIsFollowedOnlyWhereAllowed) {
+    ASSERT_EQ(::mkdirat(Bottom(), "x", 0700), 0);
+    ASSERT_EQ(::symlinkat("x", Bottom(), "ln"), 0);
+    const std::string path = m_deep + "/ln/f";
+    CFileDescriptor folder;
+    std::string name;
+    EXPECT_TRUE(OpenParentFolder(path, path.size(), folder, name));
+    EXPECT_EQ(name, "f");
+    EXPECT_FALSE(OpenParentFolder(path, m_tree.Path().size(), folder, name));
+    EXPECT_TRUE(OpenParentFolder(m_deep + "/a", m_tree.Path().size(), folder, name));
+    EXPECT_EQ(name, "a");
+    ::unlinkat(Bottom(), "ln", 0);
+    ::unlinkat(Bottom(), "x", AT_REMOVEDIR);
 }
 
 } // namespace
