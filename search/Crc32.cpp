@@ -1,26 +1,18 @@
 #include "Crc32.h"
 
 #include "Crc32Clmul.h"
-#include "FileDescriptor.h"
-#include "SearchFlags.h"
+#include "PathAt.h"
 
 #include <bit>
-#include <cerrno>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr std::uint32_t kPolynomial = 0x04C11DB7;
-constexpr int kSampleBlocks = 20;
-// After this many blocks the read jumps to the last half of the sample.
-constexpr int kHeadBlocks = 10;
-constexpr off_t kTailBytes = static_cast<off_t>(CCrc32::kBlockSize) * kHeadBlocks;
 
 std::uint32_t Reflect(std::uint32_t value, int bits) {
     std::uint32_t result = 0;
@@ -48,22 +40,6 @@ void WriteCrcText(std::uint32_t crc, std::string& crcText) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "%08" PRIX32, crc);
     crcText.assign(hex, 8);
-}
-
-// Only regular files are read. O_NONBLOCK keeps a FIFO that replaced a file after its status
-// was taken from blocking the worker in open or read; it changes nothing for regular files.
-CFileDescriptor OpenForReading(const std::string& path, const struct stat& st) {
-    if (!S_ISREG(st.st_mode))
-        return CFileDescriptor();
-    int fd;
-    do
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    while (fd < 0 && errno == EINTR);
-    return CFileDescriptor(fd);
-}
-
-bool SearchActive() {
-    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
 }
 
 } // namespace
@@ -121,32 +97,19 @@ std::uint32_t CCrc32::FoldSliced(std::uint32_t crc, const unsigned char* data,
     return FoldBytewise(crc, data, size);
 }
 
-long CCrc32::ReadBlock(int fd, unsigned char* buffer) const {
-    // A read may return less than asked without being at the end (a signal, some file
-    // systems); only a read of 0 is the end, so a short block means the end of the file.
-    std::size_t filled = 0;
-    while (filled < kBlockSize) {
-        const ssize_t count = ::read(fd, buffer + filled, kBlockSize - filled);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (count == 0)
-            break;
-        filled += static_cast<std::size_t>(count);
-    }
-    return static_cast<long>(filled);
+long CCrc32::ReadBlock(CFileReader& file, unsigned char* buffer) const {
+    return file.ReadBlock(buffer);
 }
 
 int CCrc32::GetFileStatus(const char* path, FileStatus& status) const {
     struct stat st;
-    if (::stat(path, &st) != 0)
+    if (!StatPath(path, st))
         return 0;
     status.size = st.st_size;
     status.device = st.st_dev;
     status.inode = st.st_ino;
-    status.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    status.mtimeNs = Nanoseconds(st.st_mtim);
+    status.ctimeNs = Nanoseconds(st.st_ctim);
     status.isRegular = S_ISREG(st.st_mode);
     return 1;
 }
@@ -159,89 +122,55 @@ int CCrc32::GetSizeText(const std::string& path, std::string& sizeText) const {
     return 1;
 }
 
-// Folds the file's blocks into crc: every block up to the short one that ends the file or,
-// when sampling, the first kHeadBlocks and then the last kHeadBlocks. 1 when done, 0 when the
-// run was stopped or a read failed.
-int CCrc32::FoldBlocks(int fd, bool sampled, std::uint32_t& crc) const {
+// The checksum of the file the status was just taken of; 0 when it cannot be opened, is no
+// longer that file, a read fails or the run was stopped.
+int CCrc32::ChecksumOf(const std::string& path, const FileStatus& status, bool sampled,
+                       std::string& crcText) const {
+    CFileReader file;
+    if (!file.Open(path.c_str(), status))
+        return 0;
     unsigned char buffer[kBlockSize];
-    for (std::int64_t block = 0; !sampled || block < kSampleBlocks; ++block) {
-        if (!SearchActive())
-            return 0;
-        const long count = ReadBlock(fd, buffer);
-        if (count < 0)
-            return 0;
-        crc = Fold(crc, buffer, static_cast<std::size_t>(count));
-        if (static_cast<std::size_t>(count) < kBlockSize)
-            break;
-        if (sampled && block == kHeadBlocks - 1 && ::lseek(fd, -kTailBytes, SEEK_END) < 0)
-            return 0;
-    }
+    std::uint32_t crc = 0xFFFFFFFFu;
+    if (!ReadChecksumBlocks(
+            file, sampled, buffer,
+            [this](CFileReader& f, unsigned char* b) { return ReadBlock(f, b); },
+            [&](const unsigned char* b, std::size_t count) { crc = Fold(crc, b, count); }))
+        return 0;
+    WriteCrcText(~crc, crcText);
     return 1;
 }
 
 int CCrc32::GetFullCrc(const std::string& path, std::string& crcText, std::string& sizeText) const {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
+    FileStatus status;
+    if (!GetFileStatus(path.c_str(), status))
         return 0;
-    WriteSizeText(st.st_size, sizeText);
-    CFileDescriptor fd = OpenForReading(path, st);
-    std::uint32_t crc = 0xFFFFFFFFu;
-    if (!fd.IsOpen() || !FoldBlocks(fd.Get(), false, crc))
-        return 0;
-    WriteCrcText(~crc, crcText);
-    return 1;
+    WriteSizeText(status.size, sizeText);
+    return ChecksumOf(path, status, false, crcText);
 }
 
 int CCrc32::GetSampledCrc(const std::string& path, std::string& crcText,
                           std::string& sizeText) const {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
+    FileStatus status;
+    if (!GetFileStatus(path.c_str(), status))
         return 0;
-    if (st.st_size <= kSampleSize)
+    if (status.size <= kSampleSize)
         return GetFullCrc(path, crcText, sizeText);
-    WriteSizeText(st.st_size, sizeText);
-    CFileDescriptor fd = OpenForReading(path, st);
-    std::uint32_t crc = 0xFFFFFFFFu;
-    if (!fd.IsOpen() || !FoldBlocks(fd.Get(), true, crc))
-        return 0;
-    WriteCrcText(~crc, crcText);
-    return 1;
+    WriteSizeText(status.size, sizeText);
+    return ChecksumOf(path, status, true, crcText);
 }
 
 int CCrc32::CompareFiles(const std::string& pathA, const std::string& pathB) const {
-    struct stat stA, stB;
-    if (::stat(pathA.c_str(), &stA) != 0 || ::stat(pathB.c_str(), &stB) != 0)
+    FileStatus statusA, statusB;
+    if (!GetFileStatus(pathA.c_str(), statusA) || !GetFileStatus(pathB.c_str(), statusB))
         return -1;
-    if (stA.st_size != stB.st_size)
+    if (statusA.size != statusB.size)
         return 0;
-    CFileDescriptor fdA = OpenForReading(pathA, stA);
-    if (!fdA.IsOpen())
-        return -1;
-    CFileDescriptor fdB = OpenForReading(pathB, stB);
-    if (!fdB.IsOpen())
-        return -1;
-    if (!SearchActive())
+    CFileReader a, b;
+    if (!a.Open(pathA.c_str(), statusA) || !b.Open(pathB.c_str(), statusB))
         return -1;
     unsigned char bufferA[kBlockSize];
     unsigned char bufferB[kBlockSize];
-    for (;;) {
-        const long countA = ReadBlock(fdA.Get(), bufferA);
-        if (countA < 0)
-            return -1;
-        const long countB = ReadBlock(fdB.Get(), bufferB);
-        if (countB < 0)
-            return -1;
-        // Unequal counts are tested before the end: one file ending while the other still
-        // gives bytes means one changed since its size was read, which proves nothing equal.
-        if (countA != countB)
-            return -1;
-        if (countA == 0)
-            return 1;
-        if (!SearchActive())
-            return -1;
-        if (std::memcmp(bufferA, bufferB, static_cast<std::size_t>(countA)) != 0)
-            return 0;
-        if (!SearchActive())
-            return -1;
-    }
+    return CompareBlocks(a, b, bufferA, bufferB, [this](CFileReader& f, unsigned char* buffer) {
+        return ReadBlock(f, buffer);
+    });
 }

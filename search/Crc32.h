@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileReader.h"
 #include "FileStatus.h"
 
 #include <cstddef>
@@ -8,19 +9,17 @@
 
 // The checksum object of the search: the CRC-32 table and the file operations built on it.
 // Every operation opens and closes its own descriptors; none keeps state between calls.
-// The reading loops stop when g_bSearchActive is cleared.
+// Files are read through CFileReader, as the status query of the same call saw them; the
+// reading loops stop when g_bSearchActive is cleared.
 class CCrc32 {
 public:
-    // Files are read in blocks of this many bytes.
-    static constexpr std::size_t kBlockSize = 16384;
-    // Files up to this size are checksummed whole; larger ones over their first and last
-    // half of it.
-    static constexpr std::int64_t kSampleSize = 327680;
+    static constexpr std::size_t kBlockSize = CFileReader::kBlockSize;
+    static constexpr std::int64_t kSampleSize = CFileReader::kSampleSize;
 
     CCrc32();
     virtual ~CCrc32() = default;
 
-    // 1 and the status of the file path names (symbolic links followed), or 0.
+    // 1 and the status of the file path (of any length) names, symbolic links followed, or 0.
     int GetFileStatus(const char* path, FileStatus& status) const;
     // 1 and the size as decimal text, or 0 with sizeText untouched.
     int GetSizeText(const std::string& path, std::string& sizeText) const;
@@ -37,13 +36,13 @@ public:
     const std::uint32_t* Table() const { return m_table; }
 
 protected:
-    // Fills buffer with up to kBlockSize bytes: the count (below kBlockSize only at the end of
-    // the file), or -1 when the read fails. Virtual so that a test can clear the stop flag at
-    // an exact block boundary; no timing could do that deterministically.
-    virtual long ReadBlock(int fd, unsigned char* buffer) const;
+    // One block of the file, as CFileReader::ReadBlock gives it. Virtual so that a test can
+    // clear the stop flag at an exact block boundary; no timing could do that deterministically.
+    virtual long ReadBlock(CFileReader& file, unsigned char* buffer) const;
 
 private:
-    int FoldBlocks(int fd, bool sampled, std::uint32_t& crc) const;
+    int ChecksumOf(const std::string& path, const FileStatus& status, bool sampled,
+                   std::string& crcText) const;
     std::uint32_t FoldBytewise(std::uint32_t crc, const unsigned char* data,
                                std::size_t size) const;
 

@@ -37,8 +37,9 @@
 //
 // The results equal the plain pass's as long as files do not change during the run: a file
 // that fails to be read fails in every pair, as it does there, and so does anything but a
-// regular file, which the checksum never reads. A file that changes is one that cannot be
-// read: it may miss pairs, but a pair is only ever made by a byte comparison that agreed.
+// regular file, which the checksum never reads. A file swapped or changed since the size pass
+// fails to be read (CFileReader), so it is never part of a pair; a pair is only ever made
+// by a byte comparison that agreed.
 
 namespace {
 
@@ -238,7 +239,9 @@ bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::u
         if (!Active())
             return false;
         const std::size_t offset = kept.size();
-        if (m_threads[thread].sampler.SampledCrc(files.c_str(m_order[at]), group.size, m_crcs[at],
+        const std::uint32_t file = m_order[at];
+        if (m_threads[thread].sampler.SampledCrc(files.c_str(file),
+                                                 m_identities.Status(file, group.size), m_crcs[at],
                                                  keep ? &kept : nullptr)) {
             m_states[at] = State::Ready;
             // Bytes of a file whose length is no longer its size are not kept: the comparison
@@ -359,9 +362,12 @@ bool CDuplicateMatcher::SplitByContent(Group& group, std::size_t begin, std::siz
 int CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::uint32_t b, int thread) {
     const std::uint32_t keptA = m_threads[thread].keptAt[a - group.begin];
     const std::uint32_t keptB = m_threads[thread].keptAt[b - group.begin];
-    if (keptA == kNone || keptB == kNone)
-        return m_threads[thread].sampler.Compare(m_core.m_saFiles.c_str(m_order[a]),
-                                                 m_core.m_saFiles.c_str(m_order[b]));
+    if (keptA == kNone || keptB == kNone) {
+        const std::uint32_t fileA = m_order[a], fileB = m_order[b];
+        return m_threads[thread].sampler.Compare(
+            m_core.m_saFiles.c_str(fileA), m_identities.Status(fileA, group.size),
+            m_core.m_saFiles.c_str(fileB), m_identities.Status(fileB, group.size));
+    }
     const std::vector<unsigned char>& kept = m_threads[thread].kept;
     return std::memcmp(kept.data() + keptA, kept.data() + keptB,
                        static_cast<std::size_t>(group.size)) == 0
@@ -378,6 +384,7 @@ bool CDuplicateMatcher::Hash(const Group& group, std::uint32_t at, ContentHash& 
                              static_cast<std::size_t>(group.size));
         return true;
     }
-    return m_threads[thread].sampler.FullHash(m_core.m_saFiles.c_str(m_order[at]), group.size,
-                                              hash) == 1;
+    const std::uint32_t file = m_order[at];
+    return m_threads[thread].sampler.FullHash(m_core.m_saFiles.c_str(file),
+                                              m_identities.Status(file, group.size), hash) == 1;
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 CFileIdentities::CFileIdentities(std::size_t count, int threads)
-    : m_inodes(count), m_mtimesNs(count), m_devices(count, kNotRegular),
+    : m_inodes(count), m_mtimesNs(count), m_ctimesNs(count), m_devices(count, kNotRegular),
       m_last(static_cast<std::size_t>(threads)) {}
 
 void CFileIdentities::Set(std::size_t i, const FileStatus& status, int thread) {
     m_inodes[i] = status.inode;
     m_mtimesNs[i] = status.mtimeNs;
+    m_ctimesNs[i] = status.ctimeNs;
     m_devices[i] = DeviceIndexOf(status.device, thread) | (status.isRegular ? 0 : kNotRegular);
 }
 
@@ -31,6 +32,7 @@ FileStatus CFileIdentities::Status(std::size_t i, std::int64_t size) const {
     status.size = size;
     status.inode = m_inodes[i];
     status.mtimeNs = m_mtimesNs[i];
+    status.ctimeNs = m_ctimesNs[i];
     status.isRegular = IsRegular(i);
     std::lock_guard lock(m_deviceMutex);
     status.device = m_deviceIds[m_devices[i] & ~kNotRegular];

@@ -38,6 +38,7 @@ private:
 
     std::vector<std::uint64_t> m_inodes;
     std::vector<std::int64_t> m_mtimesNs;
+    std::vector<std::int64_t> m_ctimesNs;
     std::vector<std::uint32_t> m_devices; // index into m_deviceIds, with kNotRegular
     // Each thread's last device: nearly every name of a run lies on one or two devices, so
     // the table shared by both threads is seldom touched.

@@ -2,6 +2,7 @@
 
 #include "ContentHash.h"
 #include "Crc32.h"
+#include "FileStatus.h"
 
 #include <cstdint>
 #include <string>
@@ -10,21 +11,25 @@
 // The reads of the matching pass: the sampled CRC-32 of a file and the byte comparison of two
 // files, giving what CCrc32::GetSampledCrc and CCrc32::CompareFiles give for files that do not
 // change during the run, without their repeated status queries and with buffers reused across
-// calls. The size comes from the size pass, which already stat'ed every file once.
+// calls. Each file is given with its status from the size pass, which already stat'ed every
+// file once; a file that is no longer that file is one that could not be read.
 class CFileSampler {
 public:
     explicit CFileSampler(const CCrc32& crc);
 
-    // 1 with the checksum (complemented, as shown), 0 when the file cannot be opened or read or
-    // the run was stopped. With keep, a file checksummed whole also has its bytes appended there,
-    // so that comparing it later needs no second read (on failure, keep may hold part of them).
-    int SampledCrc(const char* path, std::int64_t size, std::uint32_t& crc,
+    // 1 with the checksum (complemented, as shown), 0 when the file cannot be opened or read, is
+    // no longer the file of the status, or the run was stopped. With keep, a file checksummed
+    // whole also has its bytes appended there, so that comparing it later needs no second read
+    // (on failure, keep may hold part of them).
+    int SampledCrc(const char* path, const FileStatus& status, std::uint32_t& crc,
                    std::vector<unsigned char>* keep = nullptr);
-    // 1 identical, 0 different, -1 undecided (unopenable, unreadable, stopped, lengths differ).
-    int Compare(const char* pathA, const char* pathB);
-    // 1 with the hash of the whole file, 0 when it cannot be opened or read, its length is no
-    // longer size (it changed since it was sized), or the run was stopped.
-    int FullHash(const char* path, std::int64_t size, ContentHash& hash);
+    // 1 identical, 0 different, -1 undecided (unopenable, unreadable, changed, stopped, lengths
+    // differ).
+    int Compare(const char* pathA, const FileStatus& statusA, const char* pathB,
+                const FileStatus& statusB);
+    // 1 with the hash of the whole file, 0 when it cannot be opened or read, is no longer the
+    // file of the status, or the run was stopped.
+    int FullHash(const char* path, const FileStatus& status, ContentHash& hash);
 
 private:
     const CCrc32& m_crc;

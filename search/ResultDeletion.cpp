@@ -1,14 +1,17 @@
 // Deleting the files the result records name. Every deletion goes through DeleteRecordFile,
 // which refuses unless the file, and the other file of its pair, are still the very files that
-// were matched: a file changed or replaced since the search, or a pair whose other file has
-// gone, would otherwise let a deletion remove the last copy of some content.
+// were matched (RecheckRecord): a file changed or replaced since the search, or a pair whose
+// other file has gone, would otherwise let a deletion remove the last copy of some content.
+// The file is unlinked by its name in the folder descriptor the check went through.
 #include "SearchCore.h"
 
+#include "PairCheck.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
 
 #include <charconv>
 #include <exception>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,23 +19,12 @@ namespace {
 
 // What Windows calls a read-only file: the user may not write it. access() alone says yes to
 // root for any file, so a file with no write bit at all counts as read-only for root too.
-bool MayWrite(const std::string& path) {
+bool MayWrite(const CCheckedFile& file) {
     struct stat st {};
-    if (::access(path.c_str(), W_OK) != 0 || ::lstat(path.c_str(), &st) != 0)
+    if (::faccessat(file.folder.Get(), file.name.c_str(), W_OK, 0) != 0 ||
+        ::fstatat(file.folder.Get(), file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-}
-
-// The entry at path itself, not what a symbolic link put there since would lead to, must be
-// the file that was matched, unchanged.
-bool StillIs(const std::string& path, const FileStatus& matched) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    const std::int64_t mtimeNs =
-        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return st.st_dev == matched.device && st.st_ino == matched.inode &&
-           st.st_size == matched.size && mtimeNs == matched.mtimeNs;
 }
 
 std::int64_t SizeValue(const std::string& sizeText) {
@@ -47,17 +39,14 @@ int CSearchCore::DeleteRecordFile(int k, DeleteTarget target) {
     if (k < 0 || static_cast<std::size_t>(k) >= m_saDupFiles.size() ||
         static_cast<std::size_t>(k) >= m_dupIdentities.size())
         return 0;
-    const CRecordIdentity& matched = m_dupIdentities[k];
-    const std::string& duplicate = m_saDupFiles[k];
-    const std::string& original = m_saDupOriginals[k];
-    // A removed row's record is blank; an empty file's record names no original file.
-    if (duplicate.empty() || (target == DeleteTarget::Original && !matched.hasOriginal))
+    // An empty file's record names no original file.
+    if (target == DeleteTarget::Original && !m_dupIdentities[k].hasOriginal)
         return 0;
-    if (!StillIs(duplicate, matched.duplicate) ||
-        (matched.hasOriginal && !StillIs(original, matched.original)))
+    CCheckedFile duplicate, original;
+    if (!RecheckRecord(*this, k, duplicate, original))
         return 0;
-    const std::string& path = target == DeleteTarget::Duplicate ? duplicate : original;
-    if (!MayWrite(path) || ::unlink(path.c_str()) != 0)
+    const CCheckedFile& file = target == DeleteTarget::Duplicate ? duplicate : original;
+    if (!MayWrite(file) || ::unlinkat(file.folder.Get(), file.name.c_str(), 0) != 0)
         return 0;
     m_nWastedBytes -= SizeValue(m_saDupSizes[k]);
     m_saDupFiles[k].clear();

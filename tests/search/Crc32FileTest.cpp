@@ -43,10 +43,11 @@ class CountingCrc32 : public CCrc32 {
 public:
     mutable int m_reads = 0;
     int m_stopAfter = -1;
+    bool m_failReads = false;
 
 protected:
-    long ReadBlock(int fd, unsigned char* buffer) const override {
-        const long count = CCrc32::ReadBlock(fd, buffer);
+    long ReadBlock(CFileReader& file, unsigned char* buffer) const override {
+        const long count = m_failReads ? -1 : CCrc32::ReadBlock(file, buffer);
         if (++m_reads == m_stopAfter)
             g_bSearchActive = 0;
         return count;
@@ -190,7 +191,8 @@ struct FailureCase {
     const char* name;
     // Makes the path that fails; an empty result skips the row (the reason is given).
     std::string (*make)(const TempDir& dir, std::string& skipReason);
-    bool statusKnown; // the size text is written before the failure
+    bool statusKnown;       // the size text is written before the failure
+    bool failReads = false; // every read fails
 };
 
 class Crc32FailureTest : public Crc32FileTest, public testing::WithParamInterface<FailureCase> {};
@@ -201,6 +203,7 @@ TEST_P(Crc32FailureTest, FollowsTheFailureTable) {
     if (path.empty())
         GTEST_SKIP() << skipReason;
     const std::string good = m_dir.WriteFile("good", "");
+    m_crc.m_failReads = GetParam().failReads;
     const std::string expectedSize = GetParam().statusKnown ? "0" : kUntouched;
     std::string crcText = kUntouched, sizeText = kUntouched;
     EXPECT_EQ(m_crc.GetFullCrc(path, crcText, sizeText), 0);
@@ -240,17 +243,29 @@ std::string MakeFifo(const TempDir& dir, std::string&) {
     return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::string();
 }
 
-// A regular file of size 0 whose read fails (address 0 of this process is not mapped).
-std::string MakeReadFailure(const TempDir&, std::string& skipReason) {
-    skipReason = "/proc/self/mem is not available";
-    return ::access("/proc/self/mem", R_OK) == 0 ? "/proc/self/mem" : std::string();
+std::string MakeEmptyFile(const TempDir& dir, std::string&) {
+    return dir.WriteFile("empty", "");
+}
+
+// A link is never read through, even to a regular file: the scan lists no links, so a link is
+// something swapped in since (a link to /dev/zero would give bytes without end).
+std::string MakeLinkToFile(const TempDir& dir, std::string&) {
+    const std::string path = dir / "link";
+    return ::symlink(dir.WriteFile("target", "").c_str(), path.c_str()) == 0 ? path : std::string();
+}
+
+std::string MakeLinkToDevZero(const TempDir& dir, std::string&) {
+    const std::string path = dir / "zero";
+    return ::symlink("/dev/zero", path.c_str()) == 0 ? path : std::string();
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, Crc32FailureTest,
                          testing::Values(FailureCase{"Missing", MakeMissing, false},
                                          FailureCase{"NoPermission", MakeNoPermission, true},
                                          FailureCase{"Fifo", MakeFifo, true},
-                                         FailureCase{"ReadFails", MakeReadFailure, true}),
+                                         FailureCase{"ReadFails", MakeEmptyFile, true, true},
+                                         FailureCase{"LinkToAFile", MakeLinkToFile, true},
+                                         FailureCase{"LinkToDevZero", MakeLinkToDevZero, true}),
                          [](const testing::TestParamInfo<FailureCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -312,10 +327,10 @@ public:
     std::string m_shrink;
 
 protected:
-    long ReadBlock(int fd, unsigned char* buffer) const override {
+    long ReadBlock(CFileReader& file, unsigned char* buffer) const override {
         if (!m_shrink.empty() && ::truncate(m_shrink.c_str(), 0) != 0)
             return -1;
-        return CCrc32::ReadBlock(fd, buffer);
+        return CCrc32::ReadBlock(file, buffer);
     }
 };
 

@@ -6,6 +6,13 @@
 
 namespace {
 
+// The file's status as the size pass takes it.
+FileStatus StatusOf(const CSearchCore& core, const std::string& path) {
+    FileStatus status;
+    core.m_crcTable.GetFileStatus(path.c_str(), status);
+    return status;
+}
+
 class FileSamplerSizes : public MatchFixture, public ::testing::WithParamInterface<std::size_t> {};
 
 // At the block and sample edges the sampled checksum equals the checksum object's own.
@@ -14,7 +21,7 @@ TEST_P(FileSamplerSizes, ChecksumEqualsTheChecksumObjects) {
     const std::string path = m_tree.WriteFile("f", Pattern(size, 1));
     CFileSampler sampler(m_core.m_crcTable);
     std::uint32_t crc = 0;
-    ASSERT_EQ(sampler.SampledCrc(path.c_str(), static_cast<std::int64_t>(size), crc), 1);
+    ASSERT_EQ(sampler.SampledCrc(path.c_str(), StatusOf(m_core, path), crc), 1);
     std::string crcText, sizeText;
     ASSERT_EQ(m_core.m_crcTable.GetSampledCrc(path, crcText, sizeText), 1);
     char mine[9];
@@ -30,9 +37,10 @@ TEST_F(MatchFixture, SampledChecksumSkipsTheMiddleOfALargeFile) {
     const std::string bytes = Pattern(327681, 2);
     CFileSampler sampler(m_core.m_crcTable);
     std::uint32_t a = 0, b = 0;
-    ASSERT_EQ(sampler.SampledCrc(m_tree.WriteFile("a", bytes).c_str(), 327681, a), 1);
-    ASSERT_EQ(sampler.SampledCrc(m_tree.WriteFile("b", Changed(bytes, 163840)).c_str(), 327681, b),
-              1);
+    const std::string pathA = m_tree.WriteFile("a", bytes);
+    const std::string pathB = m_tree.WriteFile("b", Changed(bytes, 163840));
+    ASSERT_EQ(sampler.SampledCrc(pathA.c_str(), StatusOf(m_core, pathA), a), 1);
+    ASSERT_EQ(sampler.SampledCrc(pathB.c_str(), StatusOf(m_core, pathB), b), 1);
     EXPECT_EQ(a, b);
 }
 
@@ -55,9 +63,13 @@ TEST_F(MatchFixture, CompareTellsIdenticalDifferentAndUndecided) {
     };
     CFileSampler sampler(m_core.m_crcTable);
     for (const Case& c : cases)
-        EXPECT_EQ(sampler.Compare(a.c_str(), c.other.c_str()), c.expected) << c.name;
-    EXPECT_EQ(
-        sampler.Compare(m_tree.WriteFile("e1", "").c_str(), m_tree.WriteFile("e2", "").c_str()), 1);
+        EXPECT_EQ(sampler.Compare(a.c_str(), StatusOf(m_core, a), c.other.c_str(),
+                                  StatusOf(m_core, c.other)),
+                  c.expected)
+            << c.name;
+    const std::string e1 = m_tree.WriteFile("e1", ""), e2 = m_tree.WriteFile("e2", "");
+    EXPECT_EQ(sampler.Compare(e1.c_str(), StatusOf(m_core, e1), e2.c_str(), StatusOf(m_core, e2)),
+              1);
 }
 
 TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
@@ -66,8 +78,8 @@ TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
     CFileSampler sampler(m_core.m_crcTable);
     g_bSearchActive.store(0);
     std::uint32_t crc = 0;
-    EXPECT_EQ(sampler.SampledCrc(a.c_str(), 50000, crc), 0);
-    EXPECT_EQ(sampler.Compare(a.c_str(), b.c_str()), -1);
+    EXPECT_EQ(sampler.SampledCrc(a.c_str(), StatusOf(m_core, a), crc), 0);
+    EXPECT_EQ(sampler.Compare(a.c_str(), StatusOf(m_core, a), b.c_str(), StatusOf(m_core, b)), -1);
 }
 
 // The whole file is hashed, through the same blocks, so the hash equals that of its bytes at
@@ -77,21 +89,19 @@ TEST_P(FileSamplerSizes, FullHashIsTheHashOfTheWholeFile) {
     const std::string bytes = Pattern(size, 5);
     CFileSampler sampler(m_core.m_crcTable);
     ContentHash hash;
-    ASSERT_EQ(sampler.FullHash(m_tree.WriteFile("f", bytes).c_str(),
-                               static_cast<std::int64_t>(size), hash),
-              1);
+    const std::string f = m_tree.WriteFile("f", bytes);
+    ASSERT_EQ(sampler.FullHash(f.c_str(), StatusOf(m_core, f), hash), 1);
     EXPECT_EQ(hash, ContentHashOf(reinterpret_cast<const unsigned char*>(bytes.data()), size));
     if (size == 0)
         return;
     ContentHash other;
-    ASSERT_EQ(sampler.FullHash(m_tree.WriteFile("g", Changed(bytes, size / 2)).c_str(),
-                               static_cast<std::int64_t>(size), other),
-              1);
+    const std::string g = m_tree.WriteFile("g", Changed(bytes, size / 2));
+    ASSERT_EQ(sampler.FullHash(g.c_str(), StatusOf(m_core, g), other), 1);
     EXPECT_NE(hash, other);
 }
 
-// A file that cannot be read whole at the size it was given has no hash, and the hash given is
-// left as it was.
+// A file that is no longer the file its status describes, or cannot be read whole, has no
+// hash, and the hash given is left as it was.
 TEST_F(MatchFixture, FullHashFailsForAFileThatCannotBeReadWholeAtItsSize) {
     const std::string bytes = Pattern(20000, 6);
     const std::string path = m_tree.WriteFile("f", bytes);
@@ -109,12 +119,14 @@ TEST_F(MatchFixture, FullHashFailsForAFileThatCannotBeReadWholeAtItsSize) {
     const ContentHash untouched{1, 2};
     for (const Case& c : cases) {
         ContentHash hash = untouched;
-        EXPECT_EQ(sampler.FullHash(c.path.c_str(), c.size, hash), 0) << c.name;
+        FileStatus status = StatusOf(m_core, c.path);
+        status.size = c.size;
+        EXPECT_EQ(sampler.FullHash(c.path.c_str(), status, hash), 0) << c.name;
         EXPECT_EQ(hash, untouched) << c.name;
     }
     g_bSearchActive.store(0);
     ContentHash hash;
-    EXPECT_EQ(sampler.FullHash(path.c_str(), 20000, hash), 0) << "stopped";
+    EXPECT_EQ(sampler.FullHash(path.c_str(), StatusOf(m_core, path), hash), 0) << "stopped";
 }
 
 } // namespace

@@ -239,6 +239,7 @@ TEST_F(MatchFixture, IdentitiesDescribeBothFilesOfEachRecord) {
         EXPECT_EQ(seen.inode, st.st_ino) << path;
         EXPECT_EQ(seen.size, st.st_size) << path;
         EXPECT_EQ(seen.mtimeNs, st.st_mtim.tv_sec * 1000000000ll + st.st_mtim.tv_nsec) << path;
+        EXPECT_EQ(seen.ctimeNs, st.st_ctim.tv_sec * 1000000000ll + st.st_ctim.tv_nsec) << path;
     };
     const CSearchCore::CRecordIdentity& empty = m_core.m_dupIdentities[0];
     EXPECT_FALSE(empty.hasOriginal);

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -227,6 +230,25 @@ void SetMtime(const std::string& path) {
     ::utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
+// Other bytes of the same size written over the file in place, and its mtime put back as
+// `touch -r` would: only the ctime still tells. The write waits for the clock the file system
+// stamps with to move past the file's ctime, or both changes could fall within one tick.
+void RewriteKeepingMtime(const std::string& path) {
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    for (struct timespec now{}; ::clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 &&
+                                std::tie(now.tv_sec, now.tv_nsec) <=
+                                    std::tie(before.st_ctim.tv_sec, before.st_ctim.tv_nsec);)
+        std::this_thread::yield();
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const std::string other(static_cast<std::size_t>(before.st_size), 'q');
+    EXPECT_EQ(::write(fd, other.data(), other.size()), before.st_size);
+    ::close(fd);
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,6 +258,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"OriginalRewritten", Target::Duplicate,
                    [](auto& o, auto&) { Rewrite(o, std::string(1000, 'y')); }},
         ChangeCase{"OriginalTouched", Target::Duplicate, [](auto& o, auto&) { SetMtime(o); }},
+        ChangeCase{"OriginalRewrittenWithItsMtimePutBack", Target::Duplicate,
+                   [](auto& o, auto&) { RewriteKeepingMtime(o); }},
+        ChangeCase{"DuplicateRewrittenWithItsMtimePutBack", Target::Duplicate,
+                   [](auto&, auto& d) { RewriteKeepingMtime(d); }},
+        ChangeCase{"DuplicateRewrittenWithItsMtimePutBackForOriginal", Target::Original,
+                   [](auto&, auto& d) { RewriteKeepingMtime(d); }},
+        ChangeCase{"OriginalRewrittenWithItsMtimePutBackForOriginal", Target::Original,
+                   [](auto& o, auto&) { RewriteKeepingMtime(o); }},
         ChangeCase{"OriginalReplacedBySameContent", Target::Duplicate,
                    [](auto& o, auto&) { Replace(o); }},
         ChangeCase{"OriginalNowASymlinkToTheDuplicate", Target::Duplicate,
@@ -247,6 +277,52 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto&, auto& d) { fs::remove(d); }},
         ChangeCase{"DuplicateTouchedForOriginal", Target::Original,
                    [](auto&, auto& d) { SetMtime(d); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The folders on the way to a listed file: the search path may pass through a link the user
+// chose, while a folder below it swapped for a link since the search is refused. The search
+// path is root, a link to real; the duplicate lies in a, the original in b.
+struct FolderCase {
+    const char* name;
+    const char* swapped; // the folder under real that becomes a link to its renamed self
+    bool listed;         // root is still in the search path list
+    Target target;
+    bool deleted;
+};
+
+class ResultDeletionFolders : public ResultDeletion,
+                              public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(ResultDeletionFolders, ReachesTheFileThroughItsOwnFolders) {
+    const FolderCase& c = GetParam();
+    fs::create_directories(Path("real/a"));
+    fs::create_directories(Path("real/b"));
+    fs::create_directory_symlink("real", Path("root"));
+    if (c.listed)
+        m_core.m_saSearchPaths = {Path("root") + "/"};
+    const int k = AddPair("root/b/orig", "root/a/dup");
+    if (*c.swapped) {
+        const std::string folder = Path("real/") + c.swapped;
+        fs::rename(folder, folder + ".old");
+        fs::create_directory_symlink(std::string(c.swapped) + ".old", folder);
+    }
+    const std::string folder = c.target == Target::Duplicate ? "a" : "b";
+    const std::string file = Path("real/") + folder + (folder == c.swapped ? ".old/" : "/") +
+                             (c.target == Target::Duplicate ? "dup" : "orig");
+    EXPECT_EQ(m_core.DeleteRecordFile(k, c.target), c.deleted ? 1 : 0);
+    EXPECT_EQ(fs::exists(file), !c.deleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultDeletionFolders,
+    ::testing::Values(
+        FolderCase{"SearchPathThroughALink", "", true, Target::Duplicate, true},
+        FolderCase{"SearchPathThroughALinkForOriginal", "", true, Target::Original, true},
+        FolderCase{"SearchPathNoLongerListed", "", false, Target::Duplicate, true},
+        FolderCase{"DuplicateFolderNowALink", "a", true, Target::Duplicate, false},
+        FolderCase{"DuplicateFolderNowALinkForOriginal", "a", true, Target::Original, false},
+        FolderCase{"OriginalFolderNowALink", "b", true, Target::Duplicate, false},
+        FolderCase{"FolderNowALinkOutsideTheList", "a", false, Target::Duplicate, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultDeletion, EmptyFileIsCheckedItself) {

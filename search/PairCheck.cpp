@@ -1,0 +1,59 @@
+// The re-check every way of removing or replacing a listed file goes through. What is changed
+// afterwards is reached through the folder descriptor the check used, so a folder on the path
+// renamed or swapped for a link after the check changes nothing; only the one entry in that
+// folder can still be replaced between the check and the change, which no call can prevent.
+#include "PairCheck.h"
+
+#include "PathAt.h"
+#include "SearchCore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The search path a listed file was found below may pass through symbolic links the user
+// chose (say /home -> /data/home), so it is resolved as given; the scan followed no link below
+// it, so none is followed there now. When the list no longer holds the file's search path,
+// only the folder holding the file is opened without following a link; a link above it can
+// lead only to the very file matched, which the check of its identity makes sure of.
+std::size_t FollowedLength(const CSearchCore& core, const std::string& path) {
+    for (std::string root : core.m_saSearchPaths) {
+        while (!root.empty() && root.back() == '/')
+            root.pop_back();
+        if (path.size() > root.size() && path[root.size()] == '/' &&
+            path.compare(0, root.size(), root) == 0)
+            return root.size();
+    }
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return 0;
+    const std::size_t above = path.rfind('/', slash - 1);
+    return above == std::string::npos ? 0 : above;
+}
+
+bool StillIs(const CSearchCore& core, const std::string& path, const FileStatus& matched,
+             CCheckedFile& file) {
+    struct stat st {};
+    return OpenParentFolder(path, FollowedLength(core, path), file.folder, file.name) &&
+           ::fstatat(file.folder.Get(), file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(st.st_mode) && st.st_dev == matched.device && st.st_ino == matched.inode &&
+           st.st_size == matched.size && Nanoseconds(st.st_mtim) == matched.mtimeNs &&
+           Nanoseconds(st.st_ctim) == matched.ctimeNs;
+}
+
+} // namespace
+
+bool RecheckRecord(const CSearchCore& core, int k, CCheckedFile& duplicate,
+                   CCheckedFile& original) {
+    if (k < 0 || static_cast<std::size_t>(k) >= core.m_saDupFiles.size() ||
+        static_cast<std::size_t>(k) >= core.m_dupIdentities.size())
+        return false;
+    const CSearchCore::CRecordIdentity& matched = core.m_dupIdentities[k];
+    const std::string& duplicatePath = core.m_saDupFiles[k];
+    // A removed row's record is blank.
+    if (duplicatePath.empty() || !StillIs(core, duplicatePath, matched.duplicate, duplicate))
+        return false;
+    return !matched.hasOriginal ||
+           StillIs(core, core.m_saDupOriginals[k], matched.original, original);
+}
