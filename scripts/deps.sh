@@ -7,8 +7,8 @@ set -euo pipefail
 pkgs=()
 for what in "$@"; do
     case "$what" in
-    build) pkgs+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core) ;;
-    test) pkgs+=(libgtest-dev libgmock-dev) ;;
+    build) pkgs+=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libglib2.0-dev fonts-dejavu-core) ;;
+    test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs) ;;
     bench) pkgs+=(libbenchmark-dev zlib1g-dev fdupes jdupes rdfind rmlint python3 time) ;;
     xvfb) pkgs+=(xvfb xauth) ;;
     icons) pkgs+=(librsvg2-bin) ;;

@@ -1,0 +1,134 @@
+#include "FileReplace.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <random>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kNameAttempts = 16;
+
+bool Fail(std::string& reason, const char* text) {
+    reason = text;
+    return false;
+}
+
+bool FailErrno(std::string& reason, int error) {
+    return Fail(reason, std::strerror(error));
+}
+
+bool SameFile(const struct stat& st, const FileStatus& matched) {
+    const std::int64_t mtimeNs =
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return S_ISREG(st.st_mode) && st.st_dev == matched.device && st.st_ino == matched.inode &&
+           st.st_size == matched.size && mtimeNs == matched.mtimeNs;
+}
+
+// A hidden name that no file of the folder is likely to have; the callers create it
+// exclusively and try another on EEXIST.
+std::string TemporaryName() {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    char name[32];
+    std::snprintf(name, sizeof name, ".corvena-%016llx", static_cast<unsigned long long>(random()));
+    return name;
+}
+
+// Makes the entry under a fresh temporary name with `create` (which returns 0 or an errno),
+// then renames it over the duplicate after `finish` (same contract) has run on it.
+template <class Create, class Finish>
+bool ReplaceThroughTemporary(const CCheckedFile& duplicate, Create create, Finish finish,
+                             std::string& reason) {
+    const int folder = duplicate.folder.Get();
+    std::string tmpName;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
+        tmpName = TemporaryName();
+        error = create(tmpName);
+    }
+    if (error != 0)
+        return error == EXDEV ? Fail(reason, kOtherFileSystemReason) : FailErrno(reason, error);
+    error = finish(tmpName);
+    if (error == 0 && ::renameat(folder, tmpName.c_str(), folder, duplicate.name.c_str()) != 0)
+        error = errno;
+    if (error == 0)
+        return true;
+    ::unlinkat(folder, tmpName.c_str(), 0);
+    return error == -1 ? Fail(reason, kChangedReason) : FailErrno(reason, error);
+}
+
+bool IsCloneRefusal(int error) {
+    return error == EOPNOTSUPP || error == EXDEV || error == EINVAL || error == ENOTTY ||
+           error == ENOSYS;
+}
+
+} // namespace
+
+bool ReplaceWithHardLink(const CCheckedFile& original, const FileStatus& matched,
+                         const CCheckedFile& duplicate, std::string& reason) {
+    const auto link = [&](const std::string& tmpName) {
+        return ::linkat(original.folder.Get(), original.name.c_str(), duplicate.folder.Get(),
+                        tmpName.c_str(), 0) == 0
+                   ? 0
+                   : errno;
+    };
+    // The name linked may have been swapped since the re-check: the new link must be the
+    // original that was matched (-1 stands for "changed").
+    const auto verify = [&](const std::string& tmpName) {
+        struct stat st {};
+        if (::fstatat(duplicate.folder.Get(), tmpName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno;
+        return SameFile(st, matched) ? 0 : -1;
+    };
+    return ReplaceThroughTemporary(duplicate, link, verify, reason);
+}
+
+bool ReplaceWithClone(const CCheckedFile& original, const FileStatus& matched,
+                      const CCheckedFile& duplicate, std::string& reason) {
+    const CFileDescriptor source(
+        ::openat(original.folder.Get(), original.name.c_str(),
+                 O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (!source.IsOpen())
+        return FailErrno(reason, errno);
+    struct stat src {};
+    struct stat dup {};
+    if (::fstat(source.Get(), &src) != 0 || !SameFile(src, matched))
+        return Fail(reason, kChangedReason);
+    if (::fstatat(duplicate.folder.Get(), duplicate.name.c_str(), &dup, AT_SYMLINK_NOFOLLOW) != 0)
+        return FailErrno(reason, errno);
+    if (src.st_dev != dup.st_dev)
+        return Fail(reason, kOtherFileSystemReason);
+
+    CFileDescriptor target;
+    const auto create = [&](const std::string& tmpName) {
+        target.Reset(::openat(duplicate.folder.Get(), tmpName.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                              dup.st_mode & 07777));
+        return target.IsOpen() ? 0 : errno;
+    };
+    int cloneError = 0;
+    const auto clone = [&](const std::string&) {
+        if (::ioctl(target.Get(), FICLONE, source.Get()) != 0) {
+            cloneError = errno;
+            return cloneError;
+        }
+        // Owner first: changing it clears the set-id bits that the mode then sets again. A
+        // user who may not give the file away keeps it as their own.
+        if (::fchown(target.Get(), dup.st_uid, dup.st_gid) != 0 && errno != EPERM)
+            return errno;
+        if (::fchmod(target.Get(), dup.st_mode & 07777) != 0)
+            return errno;
+        const struct timespec times[2] = {dup.st_atim, dup.st_mtim};
+        return ::futimens(target.Get(), times) == 0 ? 0 : errno;
+    };
+    if (ReplaceThroughTemporary(duplicate, create, clone, reason))
+        return true;
+    if (cloneError != 0 && IsCloneRefusal(cloneError))
+        reason = kCannotCloneReason;
+    return false;
+}
