@@ -8,7 +8,7 @@
 // on their file system, as a user's would be.
 #include "ResultActions.h"
 #include "SearchCore.h"
-#include "SearchReporter.h"
+#include "TerminalReporter.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,17 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class SilentReporter final : public CSearchReporter {
-public:
-    void SetStatusText(const std::string&) override {}
-    void SetRange64(std::int64_t) override {}
-    void SetPos64(std::int64_t) override {}
-    void AddResultRow(int, const std::string&, const std::string&, const std::string&,
-                      const std::string&) override {}
-    void DeleteAllRows() override {}
-    void UnlockControls() override {}
-};
 
 // COUNT pairs o/i, d/i of 4 KiB under dir, as records the way matching makes them.
 std::vector<int> MakePairs(CSearchCore& core, const std::string& dir, int count) {
@@ -87,7 +76,7 @@ int main(int argc, char** argv) {
     std::printf("%d duplicates of 4 KiB in %s\n", count, base.c_str());
     std::printf("| way | done | failed | total s | us per item |\n|---|---|---|---|---|\n");
     for (const Way& way : ways) {
-        SilentReporter reporter;
+        CTerminalReporter reporter;
         CSearchCore core(reporter);
         const std::string dir = root + "/" + std::to_string(static_cast<int>(way.action));
         const std::vector<int> records = MakePairs(core, dir, count);
@@ -105,9 +94,8 @@ int main(int argc, char** argv) {
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("| %s | %lld | %lld | %.3f | %.1f |\n", way.name,
-                    static_cast<long long>(done), static_cast<long long>(failed), seconds,
-                    seconds * 1e6 / count);
+        std::printf("| %s | %lld | %lld | %.3f | %.1f |\n", way.name, static_cast<long long>(done),
+                    static_cast<long long>(failed), seconds, seconds * 1e6 / count);
     }
     std::error_code error;
     fs::remove_all(root, error);

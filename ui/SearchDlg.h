@@ -103,6 +103,8 @@ private:
     void OnControlsUnlocked();
     // The record indexes of the selected rows, from the top down, and those rows.
     void SelectedRows(std::vector<int>& rows, std::vector<int>& records) const;
+    // Removes the rows at these positions of `rows` (the rows whose files went).
+    void RemoveRowsAt(const std::vector<int>& rows, const std::vector<int>& positions);
     // Deletes the selected rows' files, removes the rows that went, writes the result line.
     void DeleteSelected(CSearchCore::DeleteTarget target);
     // Asks the command's question, captioned "Are you Sure?"; true for Yes.

@@ -167,6 +167,14 @@ bool CSearchDlg::Confirm(std::string_view question, bool warning) {
                                    MessageBox::Buttons::YesNo}) == MessageBox::Answer::Yes;
 }
 
+void CSearchDlg::RemoveRowsAt(const std::vector<int>& rows, const std::vector<int>& positions) {
+    std::vector<int> gone;
+    gone.reserve(positions.size());
+    for (int i : positions)
+        gone.push_back(rows[i]);
+    m_resultModel.RemoveRows(gone);
+}
+
 void CSearchDlg::OnRemoveSelectedItems() {
     std::vector<int> rows, records;
     SelectedRows(rows, records);
@@ -185,11 +193,7 @@ void CSearchDlg::DeleteSelected(CSearchCore::DeleteTarget target) {
     if (rows.empty())
         return;
     const CSearchCore::DeletionTally tally = m_core.DeleteSelected(records, target);
-    std::vector<int> deletedRows;
-    deletedRows.reserve(tally.deletedAt.size());
-    for (int i : tally.deletedAt)
-        deletedRows.push_back(rows[i]);
-    m_resultModel.RemoveRows(deletedRows);
+    RemoveRowsAt(rows, tally.deletedAt);
     m_progress->SetWindowText(tally.resultLine);
 }
 
@@ -234,11 +238,7 @@ void CSearchDlg::OnReclaimSelected(ReclaimAction action) {
     if (!Confirm(question, false))
         return;
     const CActionTally tally = ActOnRecords(m_core, records, action);
-    std::vector<int> doneRows;
-    doneRows.reserve(tally.doneAt.size());
-    for (int i : tally.doneAt)
-        doneRows.push_back(rows[i]);
-    m_resultModel.RemoveRows(doneRows);
+    RemoveRowsAt(rows, tally.doneAt);
     m_progress->SetWindowText(tally.resultLine);
 }
 
