@@ -66,7 +66,8 @@ original: equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
                      original (btrfs, XFS, bcachefs)
   --delete           delete every duplicate (and listed empty file)
   --dry-run          check each file again and tell what the action would do,
-                     changing nothing
+                     changing nothing (whether the file system can clone shows
+                     only when --clone is done)
   --help             show this text
   --version          show the version
   --                 end of options: later arguments are paths

@@ -39,11 +39,21 @@ std::string TemporaryName() {
     return name;
 }
 
+// Is the entry `name` of `folder` still the file matched? 0, -1 when changed, or an errno.
+int StillMatched(int folder, const std::string& name, const FileStatus& matched) {
+    struct stat st {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    return SameFile(st, matched) ? 0 : -1;
+}
+
 // Makes the entry under a fresh temporary name with `create` (which returns 0 or an errno),
-// then renames it over the duplicate after `finish` (same contract) has run on it.
+// then renames it over the duplicate after `finish` (same contract, -1 for "changed") has run
+// on it, unless the duplicate has changed meanwhile: what the user wrote to it since the
+// re-check is not thrown away.
 template <class Create, class Finish>
-bool ReplaceThroughTemporary(const CCheckedFile& duplicate, Create create, Finish finish,
-                             std::string& reason) {
+bool ReplaceThroughTemporary(const CCheckedFile& duplicate, const FileStatus& matchedDuplicate,
+                             Create create, Finish finish, std::string& reason) {
     const int folder = duplicate.folder.Get();
     std::string tmpName;
     int error = EEXIST;
@@ -54,6 +64,8 @@ bool ReplaceThroughTemporary(const CCheckedFile& duplicate, Create create, Finis
     if (error != 0)
         return error == EXDEV ? Fail(reason, kOtherFileSystemReason) : FailErrno(reason, error);
     error = finish(tmpName);
+    if (error == 0)
+        error = StillMatched(folder, duplicate.name, matchedDuplicate);
     if (error == 0 && ::renameat(folder, tmpName.c_str(), folder, duplicate.name.c_str()) != 0)
         error = errno;
     if (error == 0)
@@ -69,8 +81,9 @@ bool IsCloneRefusal(int error) {
 
 } // namespace
 
-bool ReplaceWithHardLink(const CCheckedFile& original, const FileStatus& matched,
-                         const CCheckedFile& duplicate, std::string& reason) {
+bool ReplaceWithHardLink(const CCheckedFile& original, const FileStatus& matchedOriginal,
+                         const CCheckedFile& duplicate, const FileStatus& matchedDuplicate,
+                         std::string& reason) {
     const auto link = [&](const std::string& tmpName) {
         return ::linkat(original.folder.Get(), original.name.c_str(), duplicate.folder.Get(),
                         tmpName.c_str(), 0) == 0
@@ -78,18 +91,16 @@ bool ReplaceWithHardLink(const CCheckedFile& original, const FileStatus& matched
                    : errno;
     };
     // The name linked may have been swapped since the re-check: the new link must be the
-    // original that was matched (-1 stands for "changed").
+    // original that was matched.
     const auto verify = [&](const std::string& tmpName) {
-        struct stat st {};
-        if (::fstatat(duplicate.folder.Get(), tmpName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno;
-        return SameFile(st, matched) ? 0 : -1;
+        return StillMatched(duplicate.folder.Get(), tmpName, matchedOriginal);
     };
-    return ReplaceThroughTemporary(duplicate, link, verify, reason);
+    return ReplaceThroughTemporary(duplicate, matchedDuplicate, link, verify, reason);
 }
 
-bool ReplaceWithClone(const CCheckedFile& original, const FileStatus& matched,
-                      const CCheckedFile& duplicate, std::string& reason) {
+bool ReplaceWithClone(const CCheckedFile& original, const FileStatus& matchedOriginal,
+                      const CCheckedFile& duplicate, const FileStatus& matchedDuplicate,
+                      std::string& reason) {
     const CFileDescriptor source(
         ::openat(original.folder.Get(), original.name.c_str(),
                  O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
@@ -97,10 +108,12 @@ bool ReplaceWithClone(const CCheckedFile& original, const FileStatus& matched,
         return FailErrno(reason, errno);
     struct stat src {};
     struct stat dup {};
-    if (::fstat(source.Get(), &src) != 0 || !SameFile(src, matched))
+    if (::fstat(source.Get(), &src) != 0 || !SameFile(src, matchedOriginal))
         return Fail(reason, kChangedReason);
     if (::fstatat(duplicate.folder.Get(), duplicate.name.c_str(), &dup, AT_SYMLINK_NOFOLLOW) != 0)
         return FailErrno(reason, errno);
+    if (!SameFile(dup, matchedDuplicate))
+        return Fail(reason, kChangedReason);
     if (src.st_dev != dup.st_dev)
         return Fail(reason, kOtherFileSystemReason);
 
@@ -126,7 +139,7 @@ bool ReplaceWithClone(const CCheckedFile& original, const FileStatus& matched,
         const struct timespec times[2] = {dup.st_atim, dup.st_mtim};
         return ::futimens(target.Get(), times) == 0 ? 0 : errno;
     };
-    if (ReplaceThroughTemporary(duplicate, create, clone, reason))
+    if (ReplaceThroughTemporary(duplicate, matchedDuplicate, create, clone, reason))
         return true;
     if (cloneError != 0 && IsCloneRefusal(cloneError))
         reason = kCannotCloneReason;

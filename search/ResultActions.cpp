@@ -39,14 +39,15 @@ CActionOutcome Outcome(CActionOutcome::Result result, std::string reason = {}) {
 // Carries out the action on the re-checked files; false with the reason when refused.
 bool Carry(CSearchCore& core, int k, ReclaimAction action, const CCheckedFile& original,
            const CCheckedFile& duplicate, std::string& reason) {
-    const FileStatus& matched = core.m_dupIdentities[k].original;
+    const CSearchCore::CRecordIdentity& matched = core.m_dupIdentities[k];
     switch (action) {
     case ReclaimAction::Trash:
         return MoveToTrash(core.m_saDupFiles[k], reason);
     case ReclaimAction::HardLink:
-        return ReplaceWithHardLink(original, matched, duplicate, reason);
+        return ReplaceWithHardLink(original, matched.original, duplicate, matched.duplicate,
+                                   reason);
     case ReclaimAction::Clone:
-        return ReplaceWithClone(original, matched, duplicate, reason);
+        return ReplaceWithClone(original, matched.original, duplicate, matched.duplicate, reason);
     case ReclaimAction::Delete:
         break;
     }
@@ -74,7 +75,8 @@ CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool 
     CCheckedFile original;
     if (!RecheckRecord(core, k, duplicate, original))
         return Outcome(Result::Failed, kChangedReason);
-    if (action == ReclaimAction::HardLink &&
+    // Neither a link nor a clone can reach across file systems.
+    if ((action == ReclaimAction::HardLink || action == ReclaimAction::Clone) &&
         core.m_dupIdentities[k].duplicate.device != core.m_dupIdentities[k].original.device)
         return Outcome(Result::Failed, kOtherFileSystemReason);
     if (dryRun)

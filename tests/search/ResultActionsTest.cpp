@@ -1,6 +1,7 @@
 // Trash, hard link, clone and delete over records built as matching builds them, on real files.
 #include "ResultActions.h"
 #include "FileReplace.h"
+#include "PairCheck.h"
 #include "SearchCore.h"
 
 #include "RecordingReporter.h"
@@ -223,6 +224,24 @@ TEST_F(ResultActions, FailureInTheMiddleKeepsTheDuplicate) {
         const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::HardLink);
         std::system(("chattr -i '" + dup + "'").c_str());
         EXPECT_EQ(outcome.result, Result::Failed);
+        EXPECT_EQ(Stat(dup).st_ino, before);
+        EXPECT_EQ(TemporariesIn(m_tmp / "d"), 0);
+    }
+
+    // A file that changes between the re-check and the rename: the original swapped (found
+    // once the link is made) or the duplicate written to (found just before the rename).
+    for (const bool originalChanges : {true, false}) {
+        SCOPED_TRACE(originalChanges);
+        CCheckedFile duplicate;
+        CCheckedFile original;
+        ASSERT_TRUE(RecheckRecord(m_core, k, duplicate, original));
+        FileStatus matchedOriginal = m_core.m_dupIdentities[k].original;
+        FileStatus matchedDuplicate = m_core.m_dupIdentities[k].duplicate;
+        (originalChanges ? matchedOriginal : matchedDuplicate).mtimeNs += 1;
+        std::string reason;
+        EXPECT_FALSE(
+            ReplaceWithHardLink(original, matchedOriginal, duplicate, matchedDuplicate, reason));
+        EXPECT_EQ(reason, kChangedReason);
         EXPECT_EQ(Stat(dup).st_ino, before);
         EXPECT_EQ(TemporariesIn(m_tmp / "d"), 0);
     }
