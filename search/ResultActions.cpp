@@ -9,7 +9,11 @@
 #include "StatusTexts.h"
 #include "Trash.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +46,13 @@ bool Carry(CSearchCore& core, int k, ReclaimAction action, const CCheckedFile& o
     const CSearchCore::CRecordIdentity& matched = core.m_dupIdentities[k];
     switch (action) {
     case ReclaimAction::Trash:
+        // The file leaves its folder: without write access to the folder it cannot. Asked
+        // first, the reason is the plain one, and GIO's failing path (which leaks in 2.74) is
+        // not taken.
+        if (::faccessat(duplicate.folder.Get(), ".", W_OK, AT_EACCESS) != 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
         return MoveToTrash(core.m_saDupFiles[k], reason);
     case ReclaimAction::HardLink:
         return ReplaceWithHardLink(original, matched.original, duplicate, matched.duplicate,
