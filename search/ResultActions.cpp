@@ -46,13 +46,6 @@ bool Carry(CSearchCore& core, int k, ReclaimAction action, const CCheckedFile& o
     const CSearchCore::CRecordIdentity& matched = core.m_dupIdentities[k];
     switch (action) {
     case ReclaimAction::Trash:
-        // The file leaves its folder: without write access to the folder it cannot. Asked
-        // first, the reason is the plain one, and GIO's failing path (which leaks in 2.74) is
-        // not taken.
-        if (::faccessat(duplicate.folder.Get(), ".", W_OK, AT_EACCESS) != 0) {
-            reason = std::strerror(errno);
-            return false;
-        }
         return MoveToTrash(core.m_saDupFiles[k], reason);
     case ReclaimAction::HardLink:
         return ReplaceWithHardLink(original, matched.original, duplicate, matched.duplicate,
@@ -90,6 +83,11 @@ CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool 
     if ((action == ReclaimAction::HardLink || action == ReclaimAction::Clone) &&
         core.m_dupIdentities[k].duplicate.device != core.m_dupIdentities[k].original.device)
         return Outcome(Result::Failed, kOtherFileSystemReason);
+    // Every action takes the duplicate's name out of its folder or puts another there. Asked
+    // first, a dry run can tell, the reason is the plain one, and GIO's failing trash path
+    // (which leaks in 2.74) is not taken.
+    if (::faccessat(duplicate.folder.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return Outcome(Result::Failed, std::strerror(errno));
     if (dryRun)
         return Outcome(Result::Done);
     std::string reason;

@@ -128,11 +128,17 @@ TEST_F(CliActions, AFolderNotWritableFailsEveryAction) {
         const std::vector<std::string> lines = Lines(o.out);
         ASSERT_EQ(lines.size(), 2u) << o.out;
         for (const std::string& line : lines)
-            EXPECT_NE(line.find("\tfailed: "), std::string::npos) << line;
+            EXPECT_TRUE(line.ends_with("\tfailed: Permission denied")) << line;
         EXPECT_EQ(LastLine(o.err), c.resultLine);
         EXPECT_TRUE(Exists("d/a") && Exists("d/b"));
         EXPECT_NE(Inode("d/a"), Inode("o/a"));
     }
+    // A dry run tells so beforehand.
+    const Outcome dry = RunCli(m_tree, Args({"--link", "--dry-run"}), false, unprivileged);
+    EXPECT_EQ(dry.status, 1);
+    EXPECT_EQ(Lines(dry.out),
+              (std::vector<std::string>{"would fail (Permission denied): " + (m_tree / "d/a"),
+                                        "would fail (Permission denied): " + (m_tree / "d/b")}));
 }
 
 TEST_F(CliActions, DryRunTellsOfALinkAcrossFileSystems) {
