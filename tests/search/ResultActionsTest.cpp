@@ -178,6 +178,15 @@ TEST_F(ResultActions, DryRunChecksAndChangesNothing) {
     EXPECT_TRUE(fs::exists(m_tmp / "d/e"));
 }
 
+// A name that is not UTF-8 is trashed by its bytes; the .trashinfo entry holds it escaped.
+TEST_F(ResultActions, TrashTakesANameThatIsNotUtf8) {
+    const int k = AddPair("o/x", "d/n\xff");
+    const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::Trash);
+    ASSERT_EQ(outcome.result, Result::Done) << outcome.reason;
+    EXPECT_FALSE(fs::exists(m_tmp / "d/n\xff"));
+    EXPECT_EQ(TrashedContent(m_tmp / "d/n%FF"), std::string(1024, 'x'));
+}
+
 TEST_F(ResultActions, WhatASelectionFrees) {
     const int a = AddPair("o/a", "d/a", std::string(1000, 'a'));
     const int b = AddPair("o/b", "d/b", std::string(24, 'b'));
