@@ -1,6 +1,9 @@
 #pragma once
 
 #include "RecordWriter.h"
+#include "ResultActions.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -12,6 +15,9 @@ struct CCliOptions {
     RecordFormat format = RecordFormat::Text;
     bool help = false;
     bool version = false;
+    // Done to every record's duplicate after the search; none leaves the disk as it is.
+    std::optional<ReclaimAction> action;
+    bool dryRun = false;
     std::vector<std::string> paths;
     std::string error; // non-empty when the arguments were not understood
 };

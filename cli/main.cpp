@@ -1,4 +1,5 @@
 // corvena-cli: the search core for scripts and terminals (see --help).
+#include "CliActions.h"
 #include "CliOptions.h"
 #include "PathOverlap.h"
 #include "RecordWriter.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+constexpr int kExitActionFailed = 1;
 constexpr int kExitBadArguments = 2;
 constexpr int kExitInterrupted = 130;
 constexpr int kRedrawMilliseconds = 100;
@@ -116,8 +118,17 @@ int main(int argc, char** argv) {
         worker.Join();
     }
 
-    WriteRecords(core, AllRecords(core), options.format, stdout);
-    std::fflush(stdout);
+    // A search stopped early still lists what it found, but nothing is acted on: the user
+    // asked it to stop.
+    if (!options.action || g_interrupted) {
+        WriteRecords(core, AllRecords(core), options.format, stdout);
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", WithoutLeadingSpaces(reporter.Status()).c_str());
+        return g_interrupted ? kExitInterrupted : 0;
+    }
     std::fprintf(stderr, "%s\n", WithoutLeadingSpaces(reporter.Status()).c_str());
-    return g_interrupted ? kExitInterrupted : 0;
+    const bool allDone =
+        RunCliAction(core, *options.action, options.dryRun, options.format, stdout, stderr);
+    std::fflush(stdout);
+    return allDone ? 0 : kExitActionFailed;
 }

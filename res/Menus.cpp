@@ -21,6 +21,11 @@ constexpr MenuItemTemplate kResultItems[] = {
     {ID_RESULTS_OPEN_SELECTED_ORIGINALS, "O&pen Selected Orginal Files"},
     {0, ""},
     {ID_RESULTS_REMOVE_SELECTED, "&Remove Selected Items From List"},
+    {0, ""},
+    {ID_RESULTS_TRASH_SELECTED, "Move Selected Duplicates to &Trash"},
+    {ID_RESULTS_LINK_SELECTED, "Replace Selected Duplicates with &Hard Links"},
+    {ID_RESULTS_CLONE_SELECTED, "Replace Selected Duplicates with &Clones"},
+    {ID_RESULTS_OPEN_CONTAINING_FOLDER, "Open Containing &Folder"},
 };
 
 } // namespace

@@ -64,5 +64,10 @@ inline constexpr int ID_RESULTS_DELETE_SELECTED_ORIGINALS = 32774;
 inline constexpr int ID_RESULTS_OPEN_SELECTED_ORIGINALS = 32775;
 inline constexpr int ID_RESULTS_OPEN_SELECTED_DUPLICATES = 32776;
 inline constexpr int ID_RESULTS_REMOVE_SELECTED = 32781;
+// Appended to menu 131: freeing space in other ways than deleting, and the duplicate's folder.
+inline constexpr int ID_RESULTS_TRASH_SELECTED = 32790;
+inline constexpr int ID_RESULTS_LINK_SELECTED = 32791;
+inline constexpr int ID_RESULTS_CLONE_SELECTED = 32792;
+inline constexpr int ID_RESULTS_OPEN_CONTAINING_FOLDER = 32793;
 
 } // namespace res

@@ -93,6 +93,33 @@ std::vector<int> AllRecords(const CSearchCore& core) {
     return records;
 }
 
+void AppendRecordFields(std::string& line, const CSearchCore& core, int k, RecordFormat format) {
+    const bool empty = !core.m_dupIdentities[k].hasOriginal;
+    const std::string_view crc = empty ? kEmptyRowCrcText : std::string_view(core.m_saDupCrcs[k]);
+    const std::string& size = core.m_saDupSizes[k];
+    const std::string& original = core.m_saDupOriginals[k];
+    const std::string& duplicate = core.m_saDupFiles[k];
+    switch (format) {
+    case RecordFormat::Text:
+        line.append(crc).append("  ").append(size).append("  ");
+        line.append(empty ? NoOriginalEmptyFile() : EscapeForLine(original));
+        line.append("  =>  ").append(EscapeForLine(duplicate));
+        break;
+    case RecordFormat::Tsv:
+        line.append(crc).append("\t").append(size).append("\t");
+        if (!empty)
+            line.append(EscapeForLine(original));
+        line.append("\t").append(EscapeForLine(duplicate));
+        break;
+    case RecordFormat::Json:
+        line.append("\"crc\": ").append(JsonString(crc));
+        line.append(", \"size\": ").append(size);
+        line.append(", \"original\": ").append(empty ? "null" : JsonString(original));
+        line.append(", \"duplicate\": ").append(JsonString(duplicate));
+        break;
+    }
+}
+
 void WriteRecords(const CSearchCore& core, const std::vector<int>& records, RecordFormat format,
                   std::FILE* out) {
     const std::size_t count = records.size();
@@ -100,34 +127,11 @@ void WriteRecords(const CSearchCore& core, const std::vector<int>& records, Reco
     if (format == RecordFormat::Json)
         std::fputs("[", out);
     for (std::size_t at = 0; at < count; ++at) {
-        const auto k = static_cast<std::size_t>(records[at]);
-        const bool empty = !core.m_dupIdentities[k].hasOriginal;
-        const std::string_view crc =
-            empty ? kEmptyRowCrcText : std::string_view(core.m_saDupCrcs[k]);
-        const std::string& size = core.m_saDupSizes[k];
-        const std::string& original = core.m_saDupOriginals[k];
-        const std::string& duplicate = core.m_saDupFiles[k];
         line.clear();
-        switch (format) {
-        case RecordFormat::Text:
-            line.append(crc).append("  ").append(size).append("  ");
-            line.append(empty ? NoOriginalEmptyFile() : EscapeForLine(original));
-            line.append("  =>  ").append(EscapeForLine(duplicate)).append("\n");
-            break;
-        case RecordFormat::Tsv:
-            line.append(crc).append("\t").append(size).append("\t");
-            if (!empty)
-                line.append(EscapeForLine(original));
-            line.append("\t").append(EscapeForLine(duplicate)).append("\n");
-            break;
-        case RecordFormat::Json:
-            line.append(at == 0 ? "\n" : ",\n");
-            line.append("{\"crc\": ").append(JsonString(crc));
-            line.append(", \"size\": ").append(size);
-            line.append(", \"original\": ").append(empty ? "null" : JsonString(original));
-            line.append(", \"duplicate\": ").append(JsonString(duplicate)).append("}");
-            break;
-        }
+        if (format == RecordFormat::Json)
+            line.append(at == 0 ? "\n{" : ",\n{");
+        AppendRecordFields(line, core, records[at], format);
+        line.append(format == RecordFormat::Json ? "}" : "\n");
         std::fwrite(line.data(), 1, line.size(), out);
     }
     if (format == RecordFormat::Json)

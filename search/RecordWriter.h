@@ -18,6 +18,10 @@ enum class RecordFormat { Text, Tsv, Json };
 // Every record of the core, in the order found.
 std::vector<int> AllRecords(const CSearchCore& core);
 
+// Appends record k's four fields with no line end: tsv the fields joined by tabs, json the
+// members of its object without the braces, text "CRC  SIZE  ORIGINAL  =>  DUPLICATE".
+void AppendRecordFields(std::string& line, const CSearchCore& core, int k, RecordFormat format);
+
 // Writes the given result records of the core, in the given order, in the chosen format.
 void WriteRecords(const CSearchCore& core, const std::vector<int>& records, RecordFormat format,
                   std::FILE* out);

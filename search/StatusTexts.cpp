@@ -26,6 +26,16 @@ void AppendNumber(std::string& out, std::int64_t value) {
     out.append(digits, result.ptr);
 }
 
+std::string ActionDone(const char* what, std::int64_t done, std::int64_t wastedBytes,
+                       std::int64_t unaccessible) {
+    return Printf("%s: %" PRId64 ", Wasted Space: %s, Unaccessable Files: %" PRId64, what, done,
+                  FormatSize(wastedBytes).c_str(), unaccessible);
+}
+
+std::string FileCount(std::int64_t files) {
+    return Printf("%" PRId64 " %s", files, files == 1 ? "file" : "files");
+}
+
 } // namespace
 
 std::string StatusReady() {
@@ -103,6 +113,37 @@ std::string StatusDeleteAllDone(std::int64_t deleted, std::int64_t wastedBytes,
                                 std::int64_t unaccessible) {
     return Printf("Duplicates Deleted: %" PRId64 ", Wasted Space: %s Unaccessable Files: %" PRId64,
                   deleted, FormatSize(wastedBytes).c_str(), unaccessible);
+}
+
+std::string StatusMovedToTrash(std::int64_t done, std::int64_t wastedBytes,
+                               std::int64_t unaccessible) {
+    return ActionDone("Duplicates Moved To Trash", done, wastedBytes, unaccessible);
+}
+
+std::string StatusDuplicatesLinked(std::int64_t done, std::int64_t wastedBytes,
+                                   std::int64_t unaccessible) {
+    return ActionDone("Duplicates Linked", done, wastedBytes, unaccessible);
+}
+
+std::string StatusDuplicatesCloned(std::int64_t done, std::int64_t wastedBytes,
+                                   std::int64_t unaccessible) {
+    return ActionDone("Duplicates Cloned", done, wastedBytes, unaccessible);
+}
+
+std::string FreedSpaceText(std::int64_t files, std::int64_t bytes) {
+    return FileCount(files) + ", " + FormatSize(bytes);
+}
+
+std::string TrashQuestion(std::int64_t files, std::int64_t bytes) {
+    return "Move " + FileCount(files) + " (" + FormatSize(bytes) + ") to the trash?";
+}
+
+std::string HardLinkQuestion(std::int64_t files, std::int64_t bytes) {
+    return "Replace " + FileCount(files) + " (" + FormatSize(bytes) + ") with hard links?";
+}
+
+std::string CloneQuestion(std::int64_t files, std::int64_t bytes) {
+    return "Replace " + FileCount(files) + " (" + FormatSize(bytes) + ") with clones?";
 }
 
 std::string NoOriginalEmptyFile() {

@@ -39,5 +39,21 @@ std::string StatusDeletingFile(std::int64_t number, std::int64_t total);
 std::string StatusDeleteAllDone(std::int64_t deleted, std::int64_t wastedBytes,
                                 std::int64_t unaccessible);
 
+// After moving, hard-linking or cloning duplicates, in the window and on the command line.
+std::string StatusMovedToTrash(std::int64_t done, std::int64_t wastedBytes,
+                               std::int64_t unaccessible);
+std::string StatusDuplicatesLinked(std::int64_t done, std::int64_t wastedBytes,
+                                   std::int64_t unaccessible);
+std::string StatusDuplicatesCloned(std::int64_t done, std::int64_t wastedBytes,
+                                   std::int64_t unaccessible);
+
+// What a number of files of a total size frees: "12 files, 3.40 MB".
+std::string FreedSpaceText(std::int64_t files, std::int64_t bytes);
+// The questions asked before the selected duplicates go or are replaced, naming what that
+// frees: "Move 12 files (3.40 MB) to the trash?".
+std::string TrashQuestion(std::int64_t files, std::int64_t bytes);
+std::string HardLinkQuestion(std::int64_t files, std::int64_t bytes);
+std::string CloneQuestion(std::int64_t files, std::int64_t bytes);
+
 // The original column of an empty file's record.
 std::string NoOriginalEmptyFile();

@@ -2,6 +2,7 @@
 
 #include "DeleteAllWorker.h"
 #include "DialogReporter.h"
+#include "ResultActions.h"
 #include "ResultListModel.h"
 #include "SearchCore.h"
 #include "SearchWorker.h"
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QStandardItemModel>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,11 @@ public:
     void OnCancelDeleteAll();
     void OnOpenSelectedDuplicates();
     void OnOpenSelectedOriginals();
+    // Moves the selected duplicates to the trash or replaces them by links or clones of their
+    // originals, after a question that names what that frees.
+    void OnReclaimSelected(ReclaimAction action);
+    // The folder holding the duplicate of the row with the selection mark, in the file manager.
+    void OnOpenContainingFolder();
     // The info dialog for the row with the selection mark.
     void OnResultsDoubleClick();
 
@@ -90,10 +97,14 @@ private:
     void OnInitDialog();
     void InitResultHandlers();
     void OnResultCommand(int command);
+    // The freeing action a command of menu 131 stands for, if any.
+    static std::optional<ReclaimAction> ReclaimActionOf(int command);
     // A worker has given the controls back (its last report has been shown).
     void OnControlsUnlocked();
     // The record indexes of the selected rows, from the top down, and those rows.
     void SelectedRows(std::vector<int>& rows, std::vector<int>& records) const;
+    // Removes the rows at these positions of `rows` (the rows whose files went).
+    void RemoveRowsAt(const std::vector<int>& rows, const std::vector<int>& positions);
     // Deletes the selected rows' files, removes the rows that went, writes the result line.
     void DeleteSelected(CSearchCore::DeleteTarget target);
     // Asks the command's question, captioned "Are you Sure?"; true for Yes.

@@ -12,6 +12,7 @@
 #include "ResultStrings.h"
 #include "SearchFlags.h"
 #include "SelectedRows.h"
+#include "Shell.h"
 #include "StatusTexts.h"
 
 #include <QCheckBox>
@@ -92,7 +93,30 @@ void CSearchDlg::OnControlsUnlocked() {
 void CSearchDlg::OnResultsRightClick() {
     if (!m_listResults->selectionModel()->currentIndex().isValid())
         return;
-    OnCommand(PopupMenu::Track(res::kResultsMenu, QCursor::pos(), this));
+    // What each of the freeing commands would free is taken from the selection as it is now.
+    std::vector<int> rows, records;
+    SelectedRows(rows, records);
+    const auto suffix = [&](int command) {
+        const std::optional<ReclaimAction> action = ReclaimActionOf(command);
+        if (!action)
+            return QString();
+        const CFreedSpace freed = WhatActionFrees(m_core, records, *action);
+        return " (" + Text(FreedSpaceText(freed.files, freed.bytes)) + ")";
+    };
+    OnCommand(PopupMenu::Track(res::kResultsMenu, QCursor::pos(), this, suffix));
+}
+
+std::optional<ReclaimAction> CSearchDlg::ReclaimActionOf(int command) {
+    switch (command) {
+    case res::ID_RESULTS_TRASH_SELECTED:
+        return ReclaimAction::Trash;
+    case res::ID_RESULTS_LINK_SELECTED:
+        return ReclaimAction::HardLink;
+    case res::ID_RESULTS_CLONE_SELECTED:
+        return ReclaimAction::Clone;
+    default:
+        return std::nullopt;
+    }
 }
 
 void CSearchDlg::OnResultCommand(int command) {
@@ -115,6 +139,14 @@ void CSearchDlg::OnResultCommand(int command) {
     case res::ID_RESULTS_REMOVE_SELECTED:
         OnRemoveSelectedItems();
         break;
+    case res::ID_RESULTS_TRASH_SELECTED:
+    case res::ID_RESULTS_LINK_SELECTED:
+    case res::ID_RESULTS_CLONE_SELECTED:
+        OnReclaimSelected(*ReclaimActionOf(command));
+        break;
+    case res::ID_RESULTS_OPEN_CONTAINING_FOLDER:
+        OnOpenContainingFolder();
+        break;
     default:
         break;
     }
@@ -135,6 +167,14 @@ bool CSearchDlg::Confirm(std::string_view question, bool warning) {
                                    MessageBox::Buttons::YesNo}) == MessageBox::Answer::Yes;
 }
 
+void CSearchDlg::RemoveRowsAt(const std::vector<int>& rows, const std::vector<int>& positions) {
+    std::vector<int> gone;
+    gone.reserve(positions.size());
+    for (int i : positions)
+        gone.push_back(rows[i]);
+    m_resultModel.RemoveRows(gone);
+}
+
 void CSearchDlg::OnRemoveSelectedItems() {
     std::vector<int> rows, records;
     SelectedRows(rows, records);
@@ -153,11 +193,7 @@ void CSearchDlg::DeleteSelected(CSearchCore::DeleteTarget target) {
     if (rows.empty())
         return;
     const CSearchCore::DeletionTally tally = m_core.DeleteSelected(records, target);
-    std::vector<int> deletedRows;
-    deletedRows.reserve(tally.deletedAt.size());
-    for (int i : tally.deletedAt)
-        deletedRows.push_back(rows[i]);
-    m_resultModel.RemoveRows(deletedRows);
+    RemoveRowsAt(rows, tally.deletedAt);
     m_progress->SetWindowText(tally.resultLine);
 }
 
@@ -187,6 +223,33 @@ void CSearchDlg::OnDeleteAll() {
 
 void CSearchDlg::OnCancelDeleteAll() {
     g_bStopRequested = 1;
+}
+
+void CSearchDlg::OnReclaimSelected(ReclaimAction action) {
+    std::vector<int> rows, records;
+    SelectedRows(rows, records);
+    const CFreedSpace freed = WhatActionFrees(m_core, records, action);
+    if (freed.files == 0)
+        return;
+    const std::string question =
+        action == ReclaimAction::Trash      ? TrashQuestion(freed.files, freed.bytes)
+        : action == ReclaimAction::HardLink ? HardLinkQuestion(freed.files, freed.bytes)
+                                            : CloneQuestion(freed.files, freed.bytes);
+    if (!Confirm(question, false))
+        return;
+    const CActionTally tally = ActOnRecords(m_core, records, action);
+    RemoveRowsAt(rows, tally.doneAt);
+    m_progress->SetWindowText(tally.resultLine);
+}
+
+void CSearchDlg::OnOpenContainingFolder() {
+    const QModelIndex mark = m_listResults->selectionModel()->currentIndex();
+    if (!mark.isValid())
+        return;
+    const std::string& path = m_core.m_saDupFiles[m_resultModel.RecordAt(mark.row())];
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos)
+        platform::Shell::OpenFile(slash == 0 ? "/" : path.substr(0, slash));
 }
 
 void CSearchDlg::OpenSelected(bool originals) {

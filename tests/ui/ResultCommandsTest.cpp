@@ -334,7 +334,16 @@ TEST_F(ResultCommands, ContextMenuOnlyWithASelectionMark) {
         (std::vector<std::string>{
             "&Delete Selected Duplicate && Empty Files", "D&elete Selected Orginal Files", "-",
             "Delete &All Duplicate && Empty Files", "-", "&Open Selected Duplicate Files",
-            "O&pen Selected Orginal Files", "-", "&Remove Selected Items From List"}));
+            "O&pen Selected Orginal Files", "-", "&Remove Selected Items From List", "-",
+            "Move Selected Duplicates to &Trash (1 file, 1.00 KB)",
+            "Replace Selected Duplicates with &Hard Links (1 file, 1.00 KB)",
+            "Replace Selected Duplicates with &Clones (1 file, 1.00 KB)",
+            "Open Containing &Folder"}));
+    // What the selection frees is counted when the menu opens.
+    Select({0, 1});
+    const std::vector<std::string> texts = MenuShownBy([&] { Dlg().OnResultsRightClick(); });
+    ASSERT_EQ(texts.size(), 14u);
+    EXPECT_EQ(texts[10], "Move Selected Duplicates to &Trash (2 files, 2.00 KB)");
 }
 
 TEST_F(ResultCommands, DoubleClickShowsTheMarkedRow) {

@@ -209,10 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
                  &kResultsMenu,
                  {ID_RESULTS_DELETE_SELECTED_DUPLICATES, ID_RESULTS_DELETE_SELECTED_ORIGINALS, 0,
                   ID_RESULTS_DELETE_ALL, 0, ID_RESULTS_OPEN_SELECTED_DUPLICATES,
-                  ID_RESULTS_OPEN_SELECTED_ORIGINALS, 0, ID_RESULTS_REMOVE_SELECTED},
+                  ID_RESULTS_OPEN_SELECTED_ORIGINALS, 0, ID_RESULTS_REMOVE_SELECTED, 0,
+                  ID_RESULTS_TRASH_SELECTED, ID_RESULTS_LINK_SELECTED, ID_RESULTS_CLONE_SELECTED,
+                  ID_RESULTS_OPEN_CONTAINING_FOLDER},
                  {"&Delete Selected Duplicate && Empty Files", "D&elete Selected Orginal Files", "",
                   "Delete &All Duplicate && Empty Files", "", "&Open Selected Duplicate Files",
-                  "O&pen Selected Orginal Files", "", "&Remove Selected Items From List"}}),
+                  "O&pen Selected Orginal Files", "", "&Remove Selected Items From List", "",
+                  "Move Selected Duplicates to &Trash",
+                  "Replace Selected Duplicates with &Hard Links",
+                  "Replace Selected Duplicates with &Clones", "Open Containing &Folder"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

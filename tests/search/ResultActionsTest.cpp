@@ -1,0 +1,334 @@
+// Trash, hard link, clone and delete over records built as matching builds them, on real files.
+#include "ResultActions.h"
+#include "FileReplace.h"
+#include "PairCheck.h"
+#include "SearchCore.h"
+
+#include "RecordingReporter.h"
+#include "ScratchMount.h"
+#include "TempDir.h"
+#include "TrashHome.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Result = CActionOutcome::Result;
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+struct stat Stat(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+// Names in a folder that a replacement left behind.
+int TemporariesIn(const std::string& dir) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+        count += entry.path().filename().string().rfind(".corvena-", 0) == 0;
+    return count;
+}
+
+class ResultActions : public ::testing::Test {
+protected:
+    void SetUp() override { TrashHome(); }
+
+    // A pair original/duplicate of the same content at these paths below the temp folder.
+    int AddPair(const std::string& original, const std::string& duplicate,
+                const std::string& content = std::string(1024, 'x')) {
+        const std::string o =
+            fs::exists(m_tmp / original) ? m_tmp / original : m_tmp.WriteFile(original, content);
+        const std::string d = m_tmp.WriteFile(duplicate, content);
+        CSearchCore::CRecordIdentity id;
+        EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(d.c_str(), id.duplicate));
+        EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(o.c_str(), id.original));
+        id.hasOriginal = true;
+        return Push(d, std::to_string(content.size()), o, id);
+    }
+    int AddEmpty(const std::string& name) {
+        const std::string path = m_tmp.WriteFile(name, "");
+        CSearchCore::CRecordIdentity id;
+        EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(path.c_str(), id.duplicate));
+        return Push(path, "0", "No Original (Empty File)", id);
+    }
+    int Push(const std::string& dup, const std::string& size, const std::string& original,
+             const CSearchCore::CRecordIdentity& id) {
+        m_core.m_saDupFiles.push_back(dup);
+        m_core.m_saDupCrcs.push_back("1234ABCD");
+        m_core.m_saDupSizes.push_back(size);
+        m_core.m_saDupOriginals.push_back(original);
+        m_core.m_dupIdentities.push_back(id);
+        m_core.m_nWastedBytes += std::stoll(size);
+        return static_cast<int>(m_core.m_saDupFiles.size()) - 1;
+    }
+    // Changed since the search: one byte longer.
+    void Change(const std::string& relative) {
+        std::ofstream(m_tmp / relative, std::ios::binary | std::ios::app) << 'y';
+    }
+    bool Blank(int k) {
+        return m_core.m_saDupFiles[k].empty() && m_core.m_saDupOriginals[k].empty();
+    }
+
+    TempDir m_tmp;
+    RecordingReporter m_reporter;
+    CSearchCore m_core{m_reporter};
+};
+
+// Four rows: one to act on, one whose original changed, one whose duplicate changed, an empty
+// file. The changed ones are refused and left as they are; the empty file goes only where the
+// action can take it.
+TEST_F(ResultActions, EachActionOnFourRowsWithTwoRefused) {
+    struct Case {
+        ReclaimAction action;
+        const char* resultLine;
+    };
+    const Case cases[] = {
+        {ReclaimAction::Trash,
+         "Duplicates Moved To Trash: 2, Wasted Space: 2.00 KB, Unaccessable Files: 2"},
+        {ReclaimAction::HardLink,
+         "Duplicates Linked: 1, Wasted Space: 2.00 KB, Unaccessable Files: 2"},
+        {ReclaimAction::Delete,
+         "Duplicates Deleted: 2, Wasted Space: 2.00 KB, Unaccessable Files: 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        const std::string run = std::to_string(static_cast<int>(c.action));
+        const int ok = AddPair(run + "/o/a", run + "/d/a", std::string(1024, 'a'));
+        const int origChanged = AddPair(run + "/o/b", run + "/d/b", std::string(1024, 'b'));
+        const int dupChanged = AddPair(run + "/o/c", run + "/d/c", std::string(1024, 'c'));
+        const int empty = AddEmpty(run + "/d/e");
+        Change(run + "/o/b");
+        Change(run + "/d/c");
+        m_core.m_nWastedBytes = 3 * 1024;
+        const ino_t originalInode = Stat(m_tmp / (run + "/o/a")).st_ino;
+        const std::string dup = m_tmp / (run + "/d/a");
+
+        const CActionTally tally =
+            ActOnRecords(m_core, {ok, origChanged, dupChanged, empty}, c.action);
+
+        const bool takesEmpty = c.action != ReclaimAction::HardLink;
+        EXPECT_EQ(tally.done, takesEmpty ? 2 : 1);
+        EXPECT_EQ(tally.failed, 2);
+        EXPECT_EQ(tally.doneAt, (takesEmpty ? std::vector<int>{0, 3} : std::vector<int>{0}));
+        EXPECT_EQ(m_core.m_nWastedBytes, 2 * 1024);
+        EXPECT_EQ(tally.resultLine, c.resultLine);
+        EXPECT_TRUE(Blank(ok));
+        EXPECT_EQ(Blank(empty), takesEmpty);
+        EXPECT_EQ(m_core.m_saDupFiles[origChanged], m_tmp / (run + "/d/b"));
+        EXPECT_EQ(m_core.m_saDupFiles[dupChanged], m_tmp / (run + "/d/c"));
+        EXPECT_EQ(Read(m_tmp / (run + "/d/b")), std::string(1024, 'b'));
+        EXPECT_EQ(Read(m_tmp / (run + "/d/c")), std::string(1024, 'c') + "y");
+        EXPECT_EQ(Read(m_tmp / (run + "/o/a")), std::string(1024, 'a'));
+        switch (c.action) {
+        case ReclaimAction::Trash:
+            EXPECT_FALSE(fs::exists(dup));
+            EXPECT_EQ(TrashedContent(dup), std::string(1024, 'a'));
+            EXPECT_EQ(TrashedContent(m_tmp / (run + "/d/e")), "");
+            EXPECT_EQ(TrashedContent(m_tmp / (run + "/d/b")), "<none>");
+            break;
+        case ReclaimAction::HardLink:
+            EXPECT_EQ(Stat(dup).st_ino, originalInode);
+            EXPECT_EQ(Stat(dup).st_nlink, 2u);
+            EXPECT_TRUE(fs::exists(m_tmp / (run + "/d/e")));
+            break;
+        default:
+            EXPECT_FALSE(fs::exists(dup));
+            EXPECT_FALSE(fs::exists(m_tmp / (run + "/d/e")));
+            break;
+        }
+        EXPECT_EQ(TemporariesIn(m_tmp / (run + "/d")), 0);
+    }
+}
+
+// Linking a duplicate to its original changes the original's ctime; that is the program's
+// own change, so the original's other duplicates are still linked (and a failed link leaves
+// them as linkable as before).
+TEST_F(ResultActions, EveryDuplicateOfOneOriginalIsLinked) {
+    const int failing = AddPair("o", "d/0");
+    Change("d/0");
+    const int first = AddPair("o", "d/1");
+    const int second = AddPair("o", "d/2");
+    const int third = AddPair("o", "d/3");
+    const CActionTally tally =
+        ActOnRecords(m_core, {failing, first, second, third}, ReclaimAction::HardLink);
+    EXPECT_EQ(tally.done, 3);
+    EXPECT_EQ(tally.failed, 1);
+    const ino_t originalInode = Stat(m_tmp / "o").st_ino;
+    for (const char* dup : {"d/1", "d/2", "d/3"})
+        EXPECT_EQ(Stat(m_tmp / dup).st_ino, originalInode) << dup;
+}
+
+TEST_F(ResultActions, DryRunChecksAndChangesNothing) {
+    const int ok = AddPair("o/a", "d/a");
+    const int changed = AddPair("o/b", "d/b");
+    const int empty = AddEmpty("d/e");
+    Change("d/b");
+    const std::int64_t wasted = m_core.m_nWastedBytes;
+    for (ReclaimAction action : {ReclaimAction::Trash, ReclaimAction::HardLink,
+                                 ReclaimAction::Clone, ReclaimAction::Delete}) {
+        SCOPED_TRACE(static_cast<int>(action));
+        EXPECT_EQ(ActOnRecord(m_core, ok, action, true).result, Result::Done);
+        const CActionOutcome refused = ActOnRecord(m_core, changed, action, true);
+        EXPECT_EQ(refused.result, Result::Failed);
+        EXPECT_EQ(refused.reason, kChangedReason);
+        EXPECT_EQ(ActOnRecord(m_core, empty, action, true).result,
+                  ActionTakesEmptyFiles(action) ? Result::Done : Result::PassedOver);
+    }
+    EXPECT_EQ(m_core.m_nWastedBytes, wasted);
+    EXPECT_FALSE(Blank(ok));
+    EXPECT_NE(Stat(m_tmp / "d/a").st_ino, Stat(m_tmp / "o/a").st_ino);
+    EXPECT_TRUE(fs::exists(m_tmp / "d/e"));
+}
+
+// A name that is not UTF-8 is trashed by its bytes; the .trashinfo entry holds it escaped.
+TEST_F(ResultActions, TrashTakesANameThatIsNotUtf8) {
+    const int k = AddPair("o/x", "d/n\xff");
+    const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::Trash);
+    ASSERT_EQ(outcome.result, Result::Done) << outcome.reason;
+    EXPECT_FALSE(fs::exists(m_tmp / "d/n\xff"));
+    EXPECT_EQ(TrashedContent(m_tmp / "d/n%FF"), std::string(1024, 'x'));
+}
+
+TEST_F(ResultActions, WhatASelectionFrees) {
+    const int a = AddPair("o/a", "d/a", std::string(1000, 'a'));
+    const int b = AddPair("o/b", "d/b", std::string(24, 'b'));
+    const int empty = AddEmpty("d/e");
+    m_core.m_saDupFiles[b].clear(); // a row removed from the list
+    const std::vector<int> records{a, b, empty, 99};
+    EXPECT_EQ(WhatActionFrees(m_core, records, ReclaimAction::Trash).files, 2);
+    EXPECT_EQ(WhatActionFrees(m_core, records, ReclaimAction::Trash).bytes, 1000);
+    EXPECT_EQ(WhatActionFrees(m_core, records, ReclaimAction::HardLink).files, 1);
+    EXPECT_EQ(WhatActionFrees(m_core, records, ReclaimAction::Clone).bytes, 1000);
+}
+
+// The parts of the pair on two file systems: no link or clone can cross, and a tmpfs has no
+// trash, so the file stays where it is rather than being unlinked.
+TEST_F(ResultActions, AnotherFileSystemIsRefusedAndLosesNothing) {
+    const std::string mnt = m_tmp.MakeDir("mnt");
+    const ScratchMount mount(ScratchMount::Kind::Tmpfs, mnt, "");
+    if (!mount.Error().empty())
+        GTEST_SKIP() << mount.Error();
+    for (ReclaimAction action :
+         {ReclaimAction::HardLink, ReclaimAction::Clone, ReclaimAction::Trash}) {
+        SCOPED_TRACE(static_cast<int>(action));
+        const int k = AddPair("o", "mnt/d");
+        const CActionOutcome outcome = ActOnRecord(m_core, k, action);
+        if (action != ReclaimAction::Trash) {
+            EXPECT_EQ(outcome.reason, kOtherFileSystemReason);
+        }
+        EXPECT_EQ(outcome.result, Result::Failed);
+        EXPECT_EQ(Read(mnt + "/d"), std::string(1024, 'x'));
+        EXPECT_FALSE(Blank(k));
+        EXPECT_EQ(TemporariesIn(mnt), 0);
+    }
+}
+
+// A replacement that fails after its temporary name was made leaves the duplicate's path as it
+// was, with its old file, and no temporary name behind.
+TEST_F(ResultActions, FailureInTheMiddleKeepsTheDuplicate) {
+    int k = AddPair("o", "d/x");
+    const std::string dup = m_tmp / "d/x";
+    const ino_t before = Stat(dup).st_ino;
+
+    // The rename over an immutable file is refused, after the link was made.
+    if (std::system(("chattr +i '" + dup + "' 2>/dev/null").c_str()) == 0) {
+        const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::HardLink);
+        std::system(("chattr -i '" + dup + "'").c_str());
+        EXPECT_EQ(outcome.result, Result::Failed);
+        EXPECT_EQ(Stat(dup).st_ino, before);
+        EXPECT_EQ(TemporariesIn(m_tmp / "d"), 0);
+    }
+
+    // A file that changes between the re-check and the rename: the original swapped (found
+    // once the link is made) or the duplicate written to (found just before the rename).
+    for (const bool originalChanges : {true, false}) {
+        SCOPED_TRACE(originalChanges);
+        // What came before changed a ctime (the flag set and cleared, a link made and
+        // removed): the pair is matched again.
+        k = AddPair("o", "d/x");
+        CCheckedFile duplicate;
+        CCheckedFile original;
+        ASSERT_TRUE(RecheckRecord(m_core, k, duplicate, original));
+        FileStatus matchedOriginal = m_core.m_dupIdentities[k].original;
+        FileStatus matchedDuplicate = m_core.m_dupIdentities[k].duplicate;
+        (originalChanges ? matchedOriginal : matchedDuplicate).mtimeNs += 1;
+        std::string reason;
+        EXPECT_FALSE(
+            ReplaceWithHardLink(original, matchedOriginal, duplicate, matchedDuplicate, reason));
+        EXPECT_EQ(reason, kChangedReason);
+        EXPECT_EQ(Stat(dup).st_ino, before);
+        EXPECT_EQ(TemporariesIn(m_tmp / "d"), 0);
+    }
+
+    // The temp folder's file system cannot clone (ext4, tmpfs): the clone fails after its
+    // temporary file was created.
+    k = AddPair("o", "d/x");
+    const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::Clone);
+    if (outcome.result == Result::Done)
+        GTEST_SKIP() << "the temp folder's file system clones";
+    EXPECT_EQ(outcome.reason, kCannotCloneReason);
+    EXPECT_EQ(Stat(dup).st_ino, before);
+    EXPECT_EQ(Read(dup), std::string(1024, 'x'));
+    EXPECT_EQ(TemporariesIn(m_tmp / "d"), 0);
+    EXPECT_FALSE(Blank(k));
+}
+
+// On btrfs: a clone keeps the duplicate's owner, mode and times; the trash of the volume takes
+// its files.
+TEST_F(ResultActions, CloneAndVolumeTrashOnBtrfs) {
+    const std::string mnt = m_tmp.MakeDir("b");
+    const ScratchMount mount(ScratchMount::Kind::Btrfs, mnt, m_tmp / "btrfs.img");
+    if (!mount.Error().empty())
+        GTEST_SKIP() << mount.Error();
+    const int k = AddPair("b/o", "b/d", std::string(5000, 'c'));
+    const std::string dup = mnt + "/d";
+    ASSERT_EQ(::chown(dup.c_str(), 1234, 5678), 0);
+    ASSERT_EQ(::chmod(dup.c_str(), 0640), 0);
+    const struct timespec times[2] = {{1000000000, 123456789}, {1100000000, 987654321}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dup.c_str(), times, 0), 0);
+    // The record is of the duplicate as it is now.
+    ASSERT_TRUE(m_core.m_crcTable.GetFileStatus(dup.c_str(), m_core.m_dupIdentities[k].duplicate));
+    const ino_t before = Stat(dup).st_ino;
+
+    const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::Clone);
+    ASSERT_EQ(outcome.result, Result::Done) << outcome.reason;
+    const struct stat st = Stat(dup);
+    EXPECT_NE(st.st_ino, before);
+    EXPECT_NE(st.st_ino, Stat(mnt + "/o").st_ino);
+    EXPECT_TRUE(Read(dup) == std::string(5000, 'c'));
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 5678u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_atim.tv_sec, 1000000000);
+    EXPECT_EQ(st.st_atim.tv_nsec, 123456789);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1100000000);
+    EXPECT_EQ(st.st_mtim.tv_nsec, 987654321);
+    EXPECT_TRUE(Blank(k));
+    EXPECT_EQ(TemporariesIn(mnt), 0);
+
+    const int t = AddPair("b/o", "b/t", std::string(5000, 'c'));
+    const CActionOutcome trashed = ActOnRecord(m_core, t, ReclaimAction::Trash);
+    ASSERT_EQ(trashed.result, Result::Done) << trashed.reason;
+    // A volume's trash names its files relative to the volume's top folder.
+    EXPECT_TRUE(TrashedContent("t", mnt + "/.Trash-" + std::to_string(::getuid())) ==
+                std::string(5000, 'c'));
+    EXPECT_FALSE(fs::exists(mnt + "/t"));
+}
+
+} // namespace
