@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordWriter.h"
+#include "SearchFilters.h"
 
 #include <string>
 #include <vector>
@@ -10,13 +11,16 @@ struct CCliOptions {
     bool fast = false;
     bool includeEmpty = false;
     RecordFormat format = RecordFormat::Text;
+    CSearchFilters filters; // --exclude, --min-size, --max-size
     bool help = false;
     bool version = false;
     std::vector<std::string> paths;
     std::string error; // non-empty when the arguments were not understood
 };
 
-// Options may stand anywhere; "--" ends them, so a path may begin with "-".
+// Parsed as getopt_long parses: options may stand anywhere, "--" ends them (so a path may
+// begin with "-"), a value follows its option after "=" or as the next argument, and a long
+// option may be shortened as long as only one option begins so.
 CCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 // The --help text: usage, options, formats and how paths are escaped in them.

@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -48,6 +49,14 @@ void CSearchDlg::InitResultHandlers() {
     connect(&m_reporter, &CDialogReporter::PosChanged, this,
             [this](std::int64_t count) { m_progress->SetPos64(count); });
     connect(&m_reporter, &CDialogReporter::ControlsUnlocked, this, &CSearchDlg::OnControlsUnlocked);
+    // The rows found so far stay; the box opens once the report that carried the failure is
+    // done with, over a window whose controls are back.
+    connect(&m_reporter, &CDialogReporter::RunFailedShown, this, [this](const std::string& reason) {
+        QTimer::singleShot(0, this, [this, reason] {
+            platform::MessageBox::Show(
+                this, {Text(reason), windowTitle(), platform::MessageBox::Icon::Error});
+        });
+    });
 }
 
 bool CSearchDlg::eventFilter(QObject* watched, QEvent* event) {
