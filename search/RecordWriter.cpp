@@ -152,6 +152,16 @@ RecordView View(const CSearchCore& core, int record) {
             core.m_saDupOriginals[k], core.m_saDupFiles[k], empty};
 }
 
+// The forms for scripts: the four fields with a separator between them, an empty file's
+// original as an empty field.
+void AppendFields(std::string& line, const RecordView& r, char separator,
+                  std::string (*escape)(std::string_view), std::string_view end) {
+    line.append(r.crc).append(1, separator).append(r.size).append(1, separator);
+    if (!r.empty)
+        line.append(escape(r.original));
+    line.append(1, separator).append(escape(r.duplicate)).append(end);
+}
+
 void AppendLine(std::string& line, const RecordView& r, RecordFormat format) {
     switch (format) {
     case RecordFormat::Text:
@@ -160,16 +170,11 @@ void AppendLine(std::string& line, const RecordView& r, RecordFormat format) {
         line.append("  =>  ").append(EscapeForLine(r.duplicate)).append("\n");
         break;
     case RecordFormat::Tsv:
-        line.append(r.crc).append("\t").append(r.size).append("\t");
-        if (!r.empty)
-            line.append(EscapeForLine(r.original));
-        line.append("\t").append(EscapeForLine(r.duplicate)).append("\n");
+        AppendFields(line, r, '\t', &EscapeForLine, "\n");
         break;
     case RecordFormat::Csv:
-        line.append(r.crc).append(",").append(r.size).append(",");
-        if (!r.empty)
-            line.append(CsvField(r.original));
-        line.append(",").append(CsvField(r.duplicate)).append("\r\n");
+        // RFC 4180 ends every record with CR LF.
+        AppendFields(line, r, ',', &CsvField, "\r\n");
         break;
     case RecordFormat::Json:
         line.append("{\"crc\": ").append(JsonString(r.crc));
