@@ -120,7 +120,8 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
         {
             CSearchWorker worker(core);
             if (worker.Start() != CSearchWorker::StartResult::Started)
-                return Fail(err, kExitFailed, "the search could not be started");
+                return Fail(err, kExitFailed,
+                            reporter.Failure().value_or("the search could not be started"));
             ShowProgress(reporter, err);
             worker.Join();
         }

@@ -29,6 +29,7 @@ CSearchWorker::StartResult CSearchWorker::Start() {
         m_thread = std::thread(&CSearchWorker::SearchWorker, this);
     } catch (const std::system_error&) {
         m_running.store(false);
+        m_core.m_reporter.RunFailed(RunFailedText(RunKind::Search));
         m_core.EndSearch();
         return StartResult::Failed;
     }

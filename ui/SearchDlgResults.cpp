@@ -189,7 +189,8 @@ void CSearchDlg::OnDeleteAll() {
         records.push_back(m_resultModel.RecordAt(row));
     ApplyRunState(RunState::DeletingAll);
     m_reporter.BeginRun();
-    // A worker that cannot start has deleted nothing; the unlock brings the window back.
+    // A worker that cannot start has deleted nothing and has said why; the unlock brings the
+    // window back, then the box that says it.
     if (!m_deleteAllWorker.Start(m_core, std::move(records)))
         m_reporter.UnlockControls();
 }
