@@ -14,6 +14,7 @@ public:
     void AddResultRow(int, const std::string&, const std::string&, const std::string&,
                       const std::string&) override {}
     void DeleteAllRows() override {}
+    void RunFailed(const std::string& reason) override { m_text = reason; }
     void UnlockControls() override {}
 
     std::string m_text;

@@ -60,6 +60,12 @@ void AppendOutcome(std::string& line, std::string_view path, const CActionOutcom
         if (failed)
             line.append(": ").append(EscapeForLine(outcome.reason));
         break;
+    case RecordFormat::Csv:
+        line.append(",").append(
+            CsvField(failed ? std::string(word) + ": " + outcome.reason : std::string(word)));
+        break;
+    case RecordFormat::Null:
+        break;
     case RecordFormat::Json:
         line.append(", \"action\": ").append(JsonString(names.name));
         line.append(", \"result\": ").append(JsonString(word));
@@ -89,14 +95,17 @@ bool RunCliAction(CSearchCore& core, ReclaimAction action, bool dryRun, RecordFo
     std::string line;
     if (format == RecordFormat::Json)
         std::fputs("[", out);
+    if (format == RecordFormat::Csv)
+        std::fputs("crc,size,original,duplicate,result\r\n", out);
     for (std::size_t at = 0; at < records.size(); ++at) {
         const int k = records[at];
         line.clear();
         if (format == RecordFormat::Json)
             line.append(at == 0 ? "\n{" : ",\n{");
-        if (format != RecordFormat::Text)
+        // The fields before the action blanks the record.
+        if (format != RecordFormat::Text && format != RecordFormat::Null)
             AppendRecordFields(line, core, k, format);
-        const std::string path = EscapeForLine(core.m_saDupFiles[k]);
+        const std::string raw = core.m_saDupFiles[k];
         const CActionOutcome outcome = ActOnRecord(core, k, action, dryRun);
         if (outcome.result == CActionOutcome::Result::Done) {
             ++done;
@@ -106,8 +115,16 @@ bool RunCliAction(CSearchCore& core, ReclaimAction action, bool dryRun, RecordFo
         } else if (outcome.result == CActionOutcome::Result::Failed) {
             ++failed;
         }
-        AppendOutcome(line, path, outcome, names, dryRun, format);
-        if (format != RecordFormat::Json)
+        if (format == RecordFormat::Null) {
+            // For xargs -0: the paths of the duplicates done (or that would be), nothing else.
+            if (outcome.result == CActionOutcome::Result::Done)
+                std::fwrite(raw.c_str(), 1, raw.size() + 1, out);
+            continue;
+        }
+        AppendOutcome(line, EscapeForLine(raw), outcome, names, dryRun, format);
+        if (format == RecordFormat::Csv)
+            line.append("\r\n");
+        else if (format != RecordFormat::Json)
             line.append("\n");
         std::fwrite(line.data(), 1, line.size(), out);
     }

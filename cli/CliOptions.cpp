@@ -1,46 +1,187 @@
 #include "CliOptions.h"
 
-#include "CliActions.h"
+#include "ExcludePattern.h"
+#include "SizeText.h"
+
+#include <getopt.h>
+#include <string_view>
+
+namespace {
+
+enum OptionId : int {
+    kNull = '0',
+    kHelp = 'h',
+    kFast = 256,
+    kIncludeEmpty,
+    kFormat,
+    kExclude,
+    kMinSize,
+    kMaxSize,
+    kTrash,
+    kLink,
+    kClone,
+    kDelete,
+    kDryRun,
+    kVersion,
+};
+
+// One row per option; a new option is a row here and a case in Apply.
+constexpr option kLongOptions[] = {
+    {"fast", no_argument, nullptr, kFast},
+    {"include-empty", no_argument, nullptr, kIncludeEmpty},
+    {"format", required_argument, nullptr, kFormat},
+    {"null", no_argument, nullptr, kNull},
+    {"exclude", required_argument, nullptr, kExclude},
+    {"min-size", required_argument, nullptr, kMinSize},
+    {"max-size", required_argument, nullptr, kMaxSize},
+    {"trash", no_argument, nullptr, kTrash},
+    {"link", no_argument, nullptr, kLink},
+    {"clone", no_argument, nullptr, kClone},
+    {"delete", no_argument, nullptr, kDelete},
+    {"dry-run", no_argument, nullptr, kDryRun},
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
+// "-" first: each path comes back in its place, as code 1, whatever POSIXLY_CORRECT says;
+// ":" next: a missing value is told apart from an unknown option.
+constexpr char kShortOptions[] = "-:0h";
+
+struct FormatName {
+    std::string_view name;
+    RecordFormat format;
+};
+constexpr FormatName kFormats[] = {{"text", RecordFormat::Text},
+                                   {"tsv", RecordFormat::Tsv},
+                                   {"csv", RecordFormat::Csv},
+                                   {"json", RecordFormat::Json},
+                                   {"null", RecordFormat::Null}};
+
+std::string LongName(int id) {
+    for (const option& o : kLongOptions)
+        if (o.name && o.val == id)
+            return std::string("--") + o.name;
+    return {};
+}
+
+// What getopt_long refused, said as this program says it: refused is its optopt, text the
+// argument it refused when that was a long option (a long option always moves optind on).
+std::string OptionError(int code, int refused, const std::string& text) {
+    if (code == ':')
+        return "option '" + LongName(refused) + "' needs a value";
+    if (refused >= 256 || refused == kNull || refused == kHelp)
+        return "option '" + LongName(refused) + "' takes no value";
+    if (refused != 0)
+        return "unknown option '-" + std::string(1, static_cast<char>(refused)) + "'";
+    const std::string name = text.substr(2, text.find('=') - 2);
+    std::string matches;
+    int count = 0;
+    for (const option& o : kLongOptions)
+        if (o.name && std::string_view(o.name).substr(0, name.size()) == name)
+            matches += (count++ ? ", --" : "--") + std::string(o.name);
+    if (count > 1)
+        return "option '--" + name + "' is ambiguous (" + matches + ")";
+    return "unknown option '--" + name + "'";
+}
+
+// Applies one option and its value; the error text when the value is not understood.
+std::string Apply(int id, const char* value, CCliOptions& options) {
+    switch (id) {
+    case kFast:
+        options.fast = true;
+        break;
+    case kIncludeEmpty:
+        options.includeEmpty = true;
+        break;
+    case kFormat:
+        for (const FormatName& f : kFormats)
+            if (f.name == value) {
+                options.format = f.format;
+                return {};
+            }
+        return "unknown format '" + std::string(value) + "' (text, tsv, csv, json or null)";
+    case kNull:
+        options.format = RecordFormat::Null;
+        break;
+    case kExclude:
+        if (const std::string_view problem = ExcludePatternProblem(value); !problem.empty())
+            return "--exclude='" + std::string(value) + "': " + std::string(problem);
+        options.filters.excludePatterns.emplace_back(value);
+        break;
+    case kMinSize:
+    case kMaxSize: {
+        const auto size = ParseSizeText(value);
+        if (!size)
+            return "invalid size '" + std::string(value) + "' for " + LongName(id) +
+                   " (a whole number of bytes, or one followed by K, M, G or T)";
+        (id == kMinSize ? options.filters.minSize : options.filters.maxSize) = *size;
+        break;
+    }
+    case kTrash:
+    case kLink:
+    case kClone:
+    case kDelete: {
+        const ReclaimAction action = id == kTrash   ? ReclaimAction::Trash
+                                     : id == kLink  ? ReclaimAction::HardLink
+                                     : id == kClone ? ReclaimAction::Clone
+                                                    : ReclaimAction::Delete;
+        if (options.action && *options.action != action)
+            return "at most one of --trash, --link, --clone and --delete";
+        options.action = action;
+        break;
+    }
+    case kDryRun:
+        options.dryRun = true;
+        break;
+    case kHelp:
+        options.help = true;
+        break;
+    case kVersion:
+        options.version = true;
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+} // namespace
 
 CCliOptions ParseCliOptions(const std::vector<std::string>& args) {
     CCliOptions options;
-    bool optionsEnded = false;
-    for (const std::string& arg : args) {
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            options.paths.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--fast") {
-            options.fast = true;
-        } else if (arg == "--include-empty") {
-            options.includeEmpty = true;
-        } else if (arg == "--format=text") {
-            options.format = RecordFormat::Text;
-        } else if (arg == "--format=tsv") {
-            options.format = RecordFormat::Tsv;
-        } else if (arg == "--format=json") {
-            options.format = RecordFormat::Json;
-        } else if (arg.rfind("--format=", 0) == 0) {
-            options.error = "unknown format '" + arg.substr(9) + "' (text, tsv or json)";
-            return options;
-        } else if (const std::optional<ReclaimAction> action = CliActionOption(arg)) {
-            if (options.action && *options.action != *action) {
-                options.error = "at most one of --trash, --link, --clone and --delete";
-                return options;
-            }
-            options.action = action;
-        } else if (arg == "--dry-run") {
-            options.dryRun = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
-            options.version = true;
-        } else {
-            options.error = "unknown option '" + arg + "'";
+    std::vector<std::string> storage{"corvena-cli"};
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : storage)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(storage.size());
+
+    // getopt_long keeps its state in globals: 0 starts it afresh, so it can parse again.
+    optind = 0;
+    opterr = 0;
+    for (int code;
+         (code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
+        if (code == 1) {
+            options.paths.emplace_back(optarg);
+            continue;
+        }
+        if (code == '?' || code == ':') {
+            options.error = OptionError(code, optopt, storage[optind - 1]);
             return options;
         }
+        options.error = Apply(code, optarg, options);
+        if (!options.error.empty())
+            return options;
     }
-    if (!options.help && !options.version && options.paths.empty())
+    for (int i = optind; i < argc; ++i)
+        options.paths.push_back(storage[i]);
+
+    if (options.help || options.version)
+        return options;
+    if (options.filters.minSize > options.filters.maxSize)
+        options.error = "--min-size is above --max-size";
+    else if (options.paths.empty())
         options.error = "no PATH given";
     else if (options.dryRun && !options.action)
         options.error = "--dry-run needs one of --trash, --link, --clone and --delete";
@@ -48,18 +189,26 @@ CCliOptions ParseCliOptions(const std::vector<std::string>& args) {
 }
 
 std::string CliHelpText() {
-    return R"HELP(Usage: corvena-cli [--fast] [--include-empty] [--format=text|tsv|json]
-                   [--trash | --link | --clone | --delete [--dry-run]] PATH...
+    return R"HELP(Usage: corvena-cli [OPTION]... FOLDER...
 
-Finds duplicate files below the given folders (or files), in the order given.
-Each later file that equals an earlier one is listed as a duplicate of it, its
-original: equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
+Finds duplicate files below the given folders, in the order given. Each later
+file that equals an earlier one is listed as a duplicate of it, its original:
+equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
 
   --fast             equal size and sampled CRC-32 suffice; no byte comparison
                      (files over 327680 bytes are sampled over their first and
                      last 163840 bytes only)
   --include-empty    also list every empty file, with no original
-  --format=FORMAT    text (default, for people), tsv or json (for scripts)
+  --exclude=PATTERN  leave out every file and folder whose name matches the
+                     shell pattern (*, ?, [...]); may be given many times
+  --min-size=SIZE    leave out files smaller than SIZE
+  --max-size=SIZE    leave out files larger than SIZE
+                     SIZE: a whole number of bytes, or one followed by K, M, G
+                     or T (either case) for KiB, MiB, GiB or TiB: 4096, 10k, 3M
+  --format=FORMAT    text (default, for people), tsv, csv or json (for
+                     scripts), or null
+  -0, --null         the same as --format=null: each duplicate's path as it is,
+                     followed by a NUL byte, and nothing else (for xargs -0)
   --trash            move every duplicate (and listed empty file) to the trash
   --link             replace every duplicate by a hard link to its original
   --clone            replace every duplicate by a copy-on-write clone of its
@@ -68,46 +217,69 @@ original: equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
   --dry-run          check each file again and tell what the action would do,
                      changing nothing (whether the file system can clone shows
                      only when --clone is done)
-  --help             show this text
+  -h, --help         show this text
   --version          show the version
-  --                 end of options: later arguments are paths
+  --                 end of options: later arguments are folders
 
-Each PATH must exist and must not overlap an earlier one (neither may contain
-the other, compared without regard to case); otherwise nothing is searched and
-the exit status is 2.
+An option's value may follow after "=" or as the next argument, and a long
+option may be shortened while no other option begins the same way.
 
-Output: one record per line, in the order found: checksum, size in bytes,
+Each FOLDER must exist, must open as a folder and must not overlap an earlier
+one (neither may contain the other, compared without regard to case);
+otherwise nothing is searched and the exit status is 2.
+
+Output: one record per duplicate, in the order found: checksum, size in bytes,
 original, duplicate. An empty file's checksum is 00000000 and it has no
-original (text: "No Original (Empty File)"; tsv: an empty field; json: null).
+original (text: "No Original (Empty File)"; tsv and csv: an empty field; json:
+null).
   text  CRC  SIZE  ORIGINAL  =>  DUPLICATE
   tsv   CRC<TAB>SIZE<TAB>ORIGINAL<TAB>DUPLICATE
-  json  [{"crc": "...", "size": N, "original": "...", "duplicate": "..."}, ...]
+  csv   a header line "crc,size,original,duplicate", then CRC,SIZE,ORIGINAL,
+        DUPLICATE, lines ending in CR LF (RFC 4180)
+  json  one object:
+        {"records": [{"crc": "...", "size": N, "original": "...",
+                      "duplicate": "..."}, ...],
+         "groups": [{"crc": "...", "size": N, "original": "...",
+                     "duplicates": ["...", ...]}, ...],
+         "summary": {"duplicate_files": N, "wasted_bytes": N,
+                     "empty_files": N, "unaccessible": N, "total_files": N,
+                     "total_directories": N}}
+        groups: one per original, in the order first found (empty files have
+        no original and are in none); summary: the counts of the summary line
+        (empty_files only with --include-empty)
 
 Paths are written byte for byte, escaped so that every record stays on one line:
   text and tsv  \\ for a backslash, \t tab, \n newline, \r carriage return,
                 \xHH for any other control byte and for each byte that is not
                 part of valid UTF-8; everything else as it is.
+  csv           \\ for a backslash and \xHH for each byte that is not part of
+                valid UTF-8; a field with a comma, a quote or a line break is
+                quoted, its quotes doubled.
   json          standard JSON string escapes; each byte that is not part of
                 valid UTF-8 is written as \udcHH (the lone surrogate U+DC00 plus
                 the byte, as Python's "surrogateescape" reads it back).
+  null          raw bytes.
 
 With an action, both files of each record are first checked to be the files
-that were matched (same file, size and modification time); a record whose files
-changed is not acted on. The original is never touched, and a replaced
-duplicate's path never goes missing. Instead of the records, one line per record
-tells what was done ("passed over" for an empty file by --link and --clone):
+that were matched (same file, size, modification and change time); a record
+whose files changed is not acted on. The original is never touched, and a
+replaced duplicate's path never goes missing. Instead of the records, one line
+per record tells what was done ("passed over" for an empty file by --link and
+--clone):
   text  trashed: PATH, failed (REASON): PATH (dry run: would trash: PATH, ...)
   tsv   CRC<TAB>SIZE<TAB>ORIGINAL<TAB>DUPLICATE<TAB>RESULT, RESULT being done,
         failed: REASON, would be done, would fail: REASON or passed over
   json  [{..., "action": "trash", "result": "done", "reason": null}, ...]
 and the action's result line follows the summary on standard error.
 
-The latest status is shown on standard error while the search runs (when it is
-a terminal); the summary line goes to standard error at the end.
+While the search runs, standard error shows how far it got (when it is a
+terminal); the summary line goes to standard error at the end.
 Ctrl-C stops the search, prints what was found so far and exits with 130;
 a second Ctrl-C ends the program at once.
 
-Exit status: 0 done, 1 an action failed (or would fail) on some record,
-2 bad arguments or paths, 130 stopped by Ctrl-C (no action is then taken).
+Exit status: 0 done, 1 the search could not go on (say, memory ran out; what
+was found so far is printed), the output could not be written, or an action
+failed (or would fail) on some record, 2 bad arguments or folders, 130 stopped
+by Ctrl-C (no action is then taken).
 )HELP";
 }

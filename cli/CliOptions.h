@@ -2,6 +2,7 @@
 
 #include "RecordWriter.h"
 #include "ResultActions.h"
+#include "SearchFilters.h"
 
 #include <optional>
 
@@ -13,6 +14,7 @@ struct CCliOptions {
     bool fast = false;
     bool includeEmpty = false;
     RecordFormat format = RecordFormat::Text;
+    CSearchFilters filters; // --exclude, --min-size, --max-size
     bool help = false;
     bool version = false;
     // Done to every record's duplicate after the search; none leaves the disk as it is.
@@ -22,7 +24,9 @@ struct CCliOptions {
     std::string error; // non-empty when the arguments were not understood
 };
 
-// Options may stand anywhere; "--" ends them, so a path may begin with "-".
+// Parsed as getopt_long parses: options may stand anywhere, "--" ends them (so a path may
+// begin with "-"), a value follows its option after "=" or as the next argument, and a long
+// option may be shortened as long as only one option begins so.
 CCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 // The --help text: usage, options, formats and how paths are escaped in them.

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 
 // The command line's side of the reporting contract: it keeps only the latest status text and
@@ -17,9 +18,12 @@ public:
     void AddResultRow(int, const std::string&, const std::string&, const std::string&,
                       const std::string&) override {}
     void DeleteAllRows() override {}
+    void RunFailed(const std::string& reason) override;
     void UnlockControls() override;
 
     std::string Status() const;
+    // Why the run could not go on, once it has failed.
+    std::optional<std::string> Failure() const;
     // Waits until the run is over or the timeout passes; true when it is over.
     bool WaitForEnd(int milliseconds);
 
@@ -27,5 +31,6 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_ended;
     std::string m_status;
+    std::optional<std::string> m_failure;
     bool m_over = false;
 };

@@ -1,5 +1,6 @@
 #include "DeleteAllWorker.h"
 
+#include "FailureTexts.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
 
@@ -19,6 +20,7 @@ bool CDeleteAllWorker::Start(CSearchCore& core, std::vector<int> rowRecords) {
     try {
         m_thread = std::thread([&core, rows = std::move(rowRecords)] { core.DeleteAll(rows); });
     } catch (const std::system_error&) {
+        core.m_reporter.RunFailed(RunFailedText(RunKind::DeleteAll));
         return false;
     }
     return true;

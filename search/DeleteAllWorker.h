@@ -15,7 +15,8 @@ public:
     ~CDeleteAllWorker();
 
     // Clears any leftover stop request, then runs core.DeleteAll(rowRecords) on a thread of its
-    // own. false when the thread could not be started; nothing was deleted then.
+    // own. false when the thread could not be started: nothing was deleted, the reporter was
+    // told the run failed, and the owner gives the controls back.
     bool Start(CSearchCore& core, std::vector<int> rowRecords);
     bool Running() const { return m_thread.joinable(); }
     // Waits for the thread to end (it ends right after its UnlockControls).

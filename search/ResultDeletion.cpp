@@ -5,6 +5,7 @@
 // The file is unlinked by its name in the folder descriptor the check went through.
 #include "SearchCore.h"
 
+#include "FailureTexts.h"
 #include "PairCheck.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
@@ -93,9 +94,13 @@ void CSearchCore::DeleteAll(const std::vector<int>& rowRecords) {
             ++h;
         }
         m_reporter.SetStatusText(StatusDeleteAllDone(h - p, m_nWastedBytes, p));
-    } catch (const std::exception&) {
-        // Out of memory for a text: what was deleted is already off the list, and the window
-        // must still get its controls back.
+    } catch (...) {
+        // Out of memory for a text, say: what was deleted is already off the list. The run is
+        // said to have failed, and the window still gets its controls back.
+        try {
+            m_reporter.RunFailed(RunFailedText(RunKind::DeleteAll));
+        } catch (...) {
+        }
     }
     m_reporter.UnlockControls();
 }

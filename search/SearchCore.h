@@ -85,6 +85,7 @@ public:
     void DeleteAll(const std::vector<int>& rowRecords);
 
 private:
+    friend class CDeleteAllWorker;
     friend class CDuplicateMatcher;
     friend class CSearchWorker;
 

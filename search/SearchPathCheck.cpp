@@ -1,5 +1,7 @@
 #include "SearchPathCheck.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 bool SearchPathExists(const std::string& path) {
@@ -7,4 +9,17 @@ bool SearchPathExists(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return false;
     return ::access(path.c_str(), F_OK) == 0;
+}
+
+int SearchPathOpenError(const std::string& path) {
+    if (path.find('\0') != std::string::npos)
+        return ENOENT;
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
 }

@@ -9,3 +9,8 @@ inline constexpr std::string_view kPathMissingCaption = "Cannot Access Path";
 inline constexpr std::string_view kPathMissingMessage = "Path Does Not Exist Or Is Not Accessable!";
 
 bool SearchPathExists(const std::string& path);
+
+// Whether a search path can be searched: 0 when it opens as a folder, else the errno of the
+// failed open (a file is ENOTDIR, a folder the user may not read EACCES). The window lists such
+// a path as the described window does; the command line refuses it, saying why.
+int SearchPathOpenError(const std::string& path);

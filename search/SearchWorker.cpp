@@ -1,5 +1,6 @@
 #include "SearchWorker.h"
 
+#include "FailureTexts.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
@@ -28,6 +29,7 @@ CSearchWorker::StartResult CSearchWorker::Start() {
         m_thread = std::thread(&CSearchWorker::SearchWorker, this);
     } catch (const std::system_error&) {
         m_running.store(false);
+        m_core.m_reporter.RunFailed(RunFailedText(RunKind::Search));
         m_core.EndSearch();
         return StartResult::Failed;
     }
@@ -44,11 +46,15 @@ void CSearchWorker::Join() {
 }
 
 void CSearchWorker::SearchWorker() {
-    // Nothing may escape the thread: a failure (say, memory running out) ends the run early,
-    // and the controls still come back.
+    // Nothing may escape the thread: a failure (say, memory running out) ends the run early
+    // and is reported as such, and the controls still come back.
     try {
         m_core.RunSearch();
     } catch (...) {
+        try {
+            m_core.m_reporter.RunFailed(RunFailedText(RunKind::Search));
+        } catch (...) {
+        }
     }
     // Cleared before the controls come back, so a Start made as soon as they do is not refused;
     // that Start joins this thread before it sets the flag again.

@@ -13,7 +13,7 @@ public:
         Started,
         NoSearchPath, // refused with the status text "You must add a search path."
         Busy,         // the previous run is still winding down; nothing starts
-        Failed,       // the thread could not be started; the run ended as EndSearch ends it
+        Failed,       // no thread: reported as a failed run, ended as EndSearch ends it
     };
 
     explicit CSearchWorker(CSearchCore& core);

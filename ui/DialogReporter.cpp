@@ -33,9 +33,15 @@ void CDialogReporter::Flush() {
         emit PosChanged(*batch.pos);
     if (batch.status)
         emit StatusTextChanged(*batch.status);
+    if (batch.failure)
+        m_failure = std::move(batch.failure);
     if (batch.unlock) {
         m_timer.stop();
         emit ControlsUnlocked();
+        if (m_failure) {
+            const std::string reason = *std::exchange(m_failure, std::nullopt);
+            emit RunFailedShown(reason);
+        }
     }
 }
 
@@ -71,6 +77,11 @@ void CDialogReporter::DeleteAllRows() {
 void CDialogReporter::RemoveResultRow(int k) {
     std::lock_guard lock(m_mutex);
     m_pending.removed.push_back(k);
+}
+
+void CDialogReporter::RunFailed(const std::string& reason) {
+    std::lock_guard lock(m_mutex);
+    m_pending.failure = reason;
 }
 
 void CDialogReporter::UnlockControls() {

@@ -39,6 +39,7 @@ public:
                       const std::string& original, const std::string& duplicate) override;
     void DeleteAllRows() override;
     void RemoveResultRow(int k) override;
+    void RunFailed(const std::string& reason) override;
     void UnlockControls() override;
 
 signals:
@@ -47,6 +48,8 @@ signals:
     void PosChanged(std::int64_t count);
     // The worker is done; every report before it has been shown.
     void ControlsUnlocked();
+    // Right after ControlsUnlocked, when the run could not go on: one sentence naming why.
+    void RunFailedShown(const std::string& reason);
 
 protected:
     void customEvent(QEvent* event) override;
@@ -61,6 +64,7 @@ private:
         bool clearRows = false;
         std::vector<CResultRow> rows;
         std::vector<int> removed;
+        std::optional<std::string> failure;
         bool unlock = false;
     };
 
@@ -68,4 +72,6 @@ private:
     QTimer m_timer;
     std::mutex m_mutex;
     Pending m_pending;
+    // UI thread: a failure taken by a tick before the unlock that follows it.
+    std::optional<std::string> m_failure;
 };

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -49,6 +50,14 @@ void CSearchDlg::InitResultHandlers() {
     connect(&m_reporter, &CDialogReporter::PosChanged, this,
             [this](std::int64_t count) { m_progress->SetPos64(count); });
     connect(&m_reporter, &CDialogReporter::ControlsUnlocked, this, &CSearchDlg::OnControlsUnlocked);
+    // The rows found so far stay; the box opens once the report that carried the failure is
+    // done with, over a window whose controls are back.
+    connect(&m_reporter, &CDialogReporter::RunFailedShown, this, [this](const std::string& reason) {
+        QTimer::singleShot(0, this, [this, reason] {
+            platform::MessageBox::Show(
+                this, {Text(reason), windowTitle(), platform::MessageBox::Icon::Error});
+        });
+    });
 }
 
 bool CSearchDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -216,7 +225,8 @@ void CSearchDlg::OnDeleteAll() {
         records.push_back(m_resultModel.RecordAt(row));
     ApplyRunState(RunState::DeletingAll);
     m_reporter.BeginRun();
-    // A worker that cannot start has deleted nothing; the unlock brings the window back.
+    // A worker that cannot start has deleted nothing and has said why; the unlock brings the
+    // window back, then the box that says it.
     if (!m_deleteAllWorker.Start(m_core, std::move(records)))
         m_reporter.UnlockControls();
 }

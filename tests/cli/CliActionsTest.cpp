@@ -1,5 +1,5 @@
 // corvena-cli's actions on the records it found, run as a user would run them.
-#include "RunCli.h"
+#include "CliProcess.h"
 
 #include "../search/ScratchMount.h"
 #include "../search/TempDir.h"
@@ -106,8 +106,8 @@ TEST_F(CliActions, DryRunInJsonChangesNothing) {
 // nothing changes. Root's capabilities are dropped for the run, so the folder's mode holds.
 TEST_F(CliActions, AFolderNotWritableFailsEveryAction) {
     ASSERT_EQ(::chmod((m_tree / "d").c_str(), 0555), 0);
-    const std::vector<std::string> unprivileged{"setpriv", "--inh-caps=-all", "--bounding-set=-all",
-                                                "--"};
+    Launch withoutCapabilities;
+    withoutCapabilities.withoutCapabilities = true;
     struct Case {
         const char* option;
         const char* resultLine;
@@ -121,7 +121,7 @@ TEST_F(CliActions, AFolderNotWritableFailsEveryAction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
-        const Outcome o = RunCli(m_tree, Args({c.option, "--format=tsv"}), false, unprivileged);
+        const Outcome o = RunCli(m_tree, Args({c.option, "--format=tsv"}), withoutCapabilities);
         if (o.status == 127)
             GTEST_SKIP() << "setpriv cannot drop capabilities here";
         EXPECT_EQ(o.status, 1) << o.err;
@@ -134,7 +134,7 @@ TEST_F(CliActions, AFolderNotWritableFailsEveryAction) {
         EXPECT_NE(Inode("d/a"), Inode("o/a"));
     }
     // A dry run tells so beforehand.
-    const Outcome dry = RunCli(m_tree, Args({"--link", "--dry-run"}), false, unprivileged);
+    const Outcome dry = RunCli(m_tree, Args({"--link", "--dry-run"}), withoutCapabilities);
     EXPECT_EQ(dry.status, 1);
     EXPECT_EQ(Lines(dry.out),
               (std::vector<std::string>{"would fail (Permission denied): " + (m_tree / "d/a"),

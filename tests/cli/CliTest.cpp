@@ -1,16 +1,10 @@
-#include "RunCli.h"
-
-#include "../search/TempDir.h"
+#include "CliProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-#include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -49,7 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"SamePathInOtherCase", {"@/a", "@/A"}, "Already Added Path Is..."},
         ErrorCase{"NoPath", {"--fast"}, "no PATH given"},
         ErrorCase{"UnknownOption", {"--quick", "@/a"}, "unknown option '--quick'"},
-        ErrorCase{"UnknownFormat", {"--format=csv", "@/a"}, "unknown format 'csv'"}),
+        ErrorCase{"UnknownFormat", {"--format=xml", "@/a"}, "unknown format 'xml'"},
+        ErrorCase{"FormatWithoutValue", {"@/a", "--format"}, "option '--format' needs a value"},
+        ErrorCase{"AmbiguousAbbreviation", {"--f", "@/a"}, "option '--f' is ambiguous"},
+        ErrorCase{"BadSize", {"--min-size", "1.5M", "@/a"}, "invalid size '1.5M' for --min-size"},
+        ErrorCase{"MinimumAboveMaximum",
+                  {"--min-size=2k", "--max-size=2047", "@/a"},
+                  "--min-size is above --max-size"},
+        ErrorCase{
+            "FileIsNoFolder", {"@/a/sub/x"}, "/a/sub/x: cannot be searched: Not a directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, HelpAndVersion) {
@@ -59,7 +61,9 @@ TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(version.out, "corvena-cli 2.0.0.0\n");
     const Outcome help = RunCli(tree, {"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* part : {"--fast", "--include-empty", "--format=", "\\udcHH", "\\xHH", "130"})
+    for (const char* part : {"--fast", "--include-empty",
+                             "--format=", "--exclude=", "--min-size=", "--max-size=", "--null",
+                             "csv", "\"groups\"", "\"summary\"", "\\udcHH", "\\xHH", "130"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
 
@@ -86,6 +90,8 @@ TEST_F(CliFormats, TsvCarriesEveryByteEscaped) {
     EXPECT_TRUE(o.out == oneWay || o.out == otherWay) << o.out;
     EXPECT_EQ(LastLine(o.err), "Duplicate Files: 1, Wasted Space: 10.00 bytes, Empty Files: 1, "
                                "Unaccessable: 0, Total Files: 3, Total Directories: 1");
+    // Standard error is no terminal here: no progress line, nothing to erase.
+    EXPECT_EQ(o.err.find_first_of("\r\033"), std::string::npos) << o.err;
 }
 
 TEST_F(CliFormats, JsonCarriesEveryByteEscaped) {
@@ -93,14 +99,18 @@ TEST_F(CliFormats, JsonCarriesEveryByteEscaped) {
     ASSERT_EQ(o.status, 0) << o.err;
     const std::string a = "\"" + (m_tree / "t") + "/a\\tb\"";
     const std::string n = "\"" + (m_tree / "t") + "/sub/n\\nl\\\\\\udcff\"";
-    const std::string oneWay = "[\n{\"crc\": \"579BA4C7\", \"size\": 10, \"original\": " + a +
-                               ", \"duplicate\": " + n + "}\n]\n";
-    const std::string otherWay = "[\n{\"crc\": \"579BA4C7\", \"size\": 10, \"original\": " + n +
-                                 ", \"duplicate\": " + a + "}\n]\n";
-    EXPECT_TRUE(o.out == oneWay || o.out == otherWay) << o.out;
+    auto object = [](const std::string& original, const std::string& duplicate) {
+        return "{\n\"records\": [\n{\"crc\": \"579BA4C7\", \"size\": 10, \"original\": " +
+               original + ", \"duplicate\": " + duplicate +
+               "}\n],\n\"groups\": [\n{\"crc\": \"579BA4C7\", \"size\": 10, \"original\": " +
+               original + ", \"duplicates\": [" + duplicate +
+               "]}\n],\n\"summary\": {\"duplicate_files\": 1, \"wasted_bytes\": 10, "
+               "\"unaccessible\": 0, \"total_files\": 3, \"total_directories\": 1}\n}\n";
+    };
+    EXPECT_TRUE(o.out == object(a, n) || o.out == object(n, a)) << o.out;
 }
 
-TEST_F(CliFormats, TextIsOneLinePerRecordAndJsonOfNothingIsAnEmptyList) {
+TEST_F(CliFormats, TextIsOneLinePerRecordAndJsonOfNothingHasEmptyLists) {
     const Outcome text = RunCli(m_tree, {"--include-empty", (m_tree / "t")});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
@@ -109,7 +119,10 @@ TEST_F(CliFormats, TextIsOneLinePerRecordAndJsonOfNothingIsAnEmptyList) {
 
     m_tree.WriteFile("u/only", "x");
     const Outcome json = RunCli(m_tree, {"--format=json", (m_tree / "u")});
-    EXPECT_EQ(json.out, "[]\n");
+    EXPECT_EQ(json.out,
+              "{\n\"records\": [],\n\"groups\": [],\n\"summary\": {\"duplicate_files\": 0, "
+              "\"wasted_bytes\": 0, \"unaccessible\": 0, \"total_files\": 1, "
+              "\"total_directories\": 0}\n}\n");
     EXPECT_EQ(LastLine(json.err), "Duplicate Files: 0, Wasted Space: 0.00 bytes, "
                                   "Unaccessable: 0, Total Files: 1, Total Directories: 0");
 }
@@ -123,13 +136,45 @@ TEST(Cli, CtrlCStopsTheSearchAndPrintsTheSummarySoFar) {
         ASSERT_EQ(::truncate(path.c_str(), 8ll << 30), 0);
     }
     const auto started = std::chrono::steady_clock::now();
-    const Outcome o = RunCli(tree, {(tree / "big")}, true);
+    const Outcome o = RunCli(tree, {(tree / "big")}, {.interrupt = true});
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(o.status, 130);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(LastLine(o.err), "Duplicate Files: 0, Wasted Space: 0.00 bytes, Unaccessable: 0, "
                                "Total Files: 2, Total Directories: 0");
     EXPECT_LT(took, std::chrono::seconds(60));
+}
+
+// On a terminal the progress line is redrawn in place and erased before the summary.
+TEST(Cli, ProgressOnATerminalIsErasedAtTheEnd) {
+    TempDir tree;
+    for (const char* name : {"big/a", "big/b"}) {
+        const std::string path = tree.WriteFile(name, "");
+        ASSERT_EQ(::truncate(path.c_str(), 8ll << 30), 0);
+    }
+    const Outcome o = RunCli(tree, {(tree / "big")}, {.interrupt = true, .terminal = true});
+    EXPECT_EQ(o.status, 130);
+    const std::string progress = "\rSearching For Duplicates: 1 of 2\033[K";
+    const std::size_t shown = o.err.find(progress);
+    ASSERT_NE(shown, std::string::npos) << o.err;
+    // The terminal turns each line end into CR LF.
+    EXPECT_NE(o.err.find("\r\033[KDuplicate Files: 0, Wasted Space: 0.00 bytes, Unaccessable: 0, "
+                         "Total Files: 2, Total Directories: 0\r\n",
+                         shown + progress.size()),
+              std::string::npos)
+        << o.err;
+}
+
+// A folder that cannot be read would give a run that finds nothing: refused, saying why.
+TEST(Cli, FolderThatCannotBeOpenedIsRefused) {
+    TempDir tree;
+    tree.WriteFile("locked/a", "x");
+    ASSERT_EQ(::chmod((tree / "locked").c_str(), 0), 0);
+    const Outcome o = RunCli(tree, {(tree / "locked")}, {.withoutCapabilities = true});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err,
+              "corvena-cli: " + (tree / "locked") + ": cannot be searched: Permission denied\n");
 }
 
 } // namespace

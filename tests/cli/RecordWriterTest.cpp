@@ -1,7 +1,10 @@
 #include "RecordWriter.h"
 #include "CliOptions.h"
+#include "SearchCore.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -10,6 +13,7 @@ struct EscapeCase {
     std::string path;
     std::string line;
     std::string json;
+    std::string csv;
 };
 
 class Escaping : public ::testing::TestWithParam<EscapeCase> {};
@@ -18,20 +22,24 @@ TEST_P(Escaping, KeepsEveryByteOnOneLine) {
     const EscapeCase& c = GetParam();
     EXPECT_EQ(EscapeForLine(c.path), c.line);
     EXPECT_EQ(JsonString(c.path), c.json);
+    EXPECT_EQ(CsvField(c.path), c.csv);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Escaping,
-    ::testing::Values(EscapeCase{"Plain", "/a/b c", "/a/b c", "\"/a/b c\""},
-                      EscapeCase{"Utf8", "/ä/€", "/ä/€", "\"/ä/€\""},
-                      EscapeCase{"Tab", "a\tb", "a\\tb", "\"a\\tb\""},
-                      EscapeCase{"Newline", "a\nb\r", "a\\nb\\r", "\"a\\nb\\r\""},
-                      EscapeCase{"Backslash", "a\\b", "a\\\\b", "\"a\\\\b\""},
-                      EscapeCase{"Quote", "a\"b", "a\"b", "\"a\\\"b\""},
-                      EscapeCase{"Control", "a\x01\x7f", "a\\x01\\x7f", "\"a\\u0001\x7f\""},
-                      EscapeCase{"NotUtf8", "a\xff\xc3", "a\\xff\\xc3", "\"a\\udcff\\udcc3\""},
-                      EscapeCase{"TruncatedSequence", "\xe2\x82", "\\xe2\\x82",
-                                 "\"\\udce2\\udc82\""}),
+    ::testing::Values(
+        EscapeCase{"Plain", "/a/b c", "/a/b c", "\"/a/b c\"", "/a/b c"},
+        EscapeCase{"Utf8", "/ä/€", "/ä/€", "\"/ä/€\"", "/ä/€"},
+        EscapeCase{"Tab", "a\tb", "a\\tb", "\"a\\tb\"", "a\tb"},
+        EscapeCase{"Newline", "a\nb\r", "a\\nb\\r", "\"a\\nb\\r\"", "\"a\nb\r\""},
+        EscapeCase{"Backslash", "a\\b", "a\\\\b", "\"a\\\\b\"", "a\\\\b"},
+        EscapeCase{"Quote", "a\"b", "a\"b", "\"a\\\"b\"", "\"a\"\"b\""},
+        EscapeCase{"Comma", "a,b", "a,b", "\"a,b\"", "\"a,b\""},
+        EscapeCase{"Control", "a\x01\x7f", "a\\x01\\x7f", "\"a\\u0001\x7f\"", "a\x01\x7f"},
+        EscapeCase{"NotUtf8", "a\xff\xc3", "a\\xff\\xc3", "\"a\\udcff\\udcc3\"", "a\\xff\\xc3"},
+        EscapeCase{"NotUtf8Quoted", "\xff,\"", "\\xff,\"", "\"\\udcff,\\\"\"", "\"\\xff,\"\"\""},
+        EscapeCase{"TruncatedSequence", "\xe2\x82", "\\xe2\\x82", "\"\\udce2\\udc82\"",
+                   "\\xe2\\x82"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ParseCase {
@@ -67,6 +75,92 @@ TEST(Parsing, ReadsTheOptionsAndKeepsPathsInOrder) {
     EXPECT_FALSE(o.includeEmpty);
     EXPECT_EQ(o.format, RecordFormat::Tsv);
     EXPECT_EQ(o.paths, (std::vector<std::string>{"b", "--a"}));
+}
+
+} // namespace
+
+namespace {
+
+// Records built by hand, as the window hands them over: some of them, in the order shown.
+class WritingRecords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Add("/o1", "/d1", "AAAAAAAA", "5");
+        Add("/o2", "/d2", "BBBBBBBB", "7");
+        Add("/o1", "/d3", "AAAAAAAA", "5");
+        m_core.m_saDupFiles.push_back("/e");
+        m_core.m_saDupCrcs.push_back("0");
+        m_core.m_saDupSizes.push_back("0");
+        m_core.m_saDupOriginals.push_back("No Original (Empty File)");
+        m_core.m_dupIdentities.emplace_back();
+        m_core.m_nDuplicates = 3;
+        m_core.m_nWastedBytes = 17;
+        m_core.m_nFilesFound = 7;
+        m_core.m_nDirsFound = 2;
+    }
+    void Add(const char* original, const char* duplicate, const char* crc, const char* size) {
+        m_core.m_saDupFiles.push_back(duplicate);
+        m_core.m_saDupCrcs.push_back(crc);
+        m_core.m_saDupSizes.push_back(size);
+        m_core.m_saDupOriginals.push_back(original);
+        m_core.m_dupIdentities.push_back({{}, {}, true});
+    }
+    std::string Write(const std::vector<int>& records, RecordFormat format) {
+        std::FILE* out = std::tmpfile();
+        EXPECT_TRUE(WriteRecords(m_core, records, format, out));
+        std::rewind(out);
+        std::string text;
+        for (int c; (c = std::fgetc(out)) != EOF;)
+            text += static_cast<char>(c);
+        std::fclose(out);
+        return text;
+    }
+    struct NoReporter : CSearchReporter {
+        void SetStatusText(const std::string&) override {}
+        void SetRange64(std::int64_t) override {}
+        void SetPos64(std::int64_t) override {}
+        void AddResultRow(int, const std::string&, const std::string&, const std::string&,
+                          const std::string&) override {}
+        void DeleteAllRows() override {}
+        void RunFailed(const std::string&) override {}
+        void UnlockControls() override {}
+    } m_reporter;
+    CSearchCore m_core{m_reporter};
+};
+
+TEST_F(WritingRecords, JsonGroupsFollowTheOrderGiven) {
+    EXPECT_EQ(
+        Write({3, 2, 1, 0}, RecordFormat::Json),
+        "{\n\"records\": [\n"
+        "{\"crc\": \"00000000\", \"size\": 0, \"original\": null, \"duplicate\": \"/e\"},\n"
+        "{\"crc\": \"AAAAAAAA\", \"size\": 5, \"original\": \"/o1\", \"duplicate\": \"/d3\"},\n"
+        "{\"crc\": \"BBBBBBBB\", \"size\": 7, \"original\": \"/o2\", \"duplicate\": \"/d2\"},\n"
+        "{\"crc\": \"AAAAAAAA\", \"size\": 5, \"original\": \"/o1\", \"duplicate\": \"/d1\"}\n"
+        "],\n\"groups\": [\n"
+        "{\"crc\": \"AAAAAAAA\", \"size\": 5, \"original\": \"/o1\", \"duplicates\": "
+        "[\"/d3\", \"/d1\"]},\n"
+        "{\"crc\": \"BBBBBBBB\", \"size\": 7, \"original\": \"/o2\", \"duplicates\": "
+        "[\"/d2\"]}\n"
+        "],\n\"summary\": {\"duplicate_files\": 3, \"wasted_bytes\": 17, "
+        "\"unaccessible\": 0, \"total_files\": 7, \"total_directories\": 2}\n}\n");
+}
+
+TEST_F(WritingRecords, EachFormatWritesOnlyTheRecordsGiven) {
+    EXPECT_EQ(Write({1}, RecordFormat::Text), "BBBBBBBB  7  /o2  =>  /d2\n");
+    EXPECT_EQ(Write({3, 1}, RecordFormat::Tsv), "00000000\t0\t\t/e\nBBBBBBBB\t7\t/o2\t/d2\n");
+    EXPECT_EQ(Write({3, 1}, RecordFormat::Csv),
+              "crc,size,original,duplicate\r\n00000000,0,,/e\r\nBBBBBBBB,7,/o2,/d2\r\n");
+    EXPECT_EQ(Write({}, RecordFormat::Csv), "crc,size,original,duplicate\r\n");
+    EXPECT_EQ(Write({2, 0}, RecordFormat::Null), std::string("/d3\0/d1\0", 8));
+    EXPECT_EQ(Write({}, RecordFormat::Null), "");
+}
+
+TEST_F(WritingRecords, AFullDiskIsReported) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::setvbuf(full, nullptr, _IONBF, 0);
+    EXPECT_FALSE(WriteRecords(m_core, {0, 1, 2, 3}, RecordFormat::Json, full));
+    std::fclose(full);
 }
 
 } // namespace

@@ -15,10 +15,10 @@ public:
         std::string crc, size, original, duplicate;
         bool operator==(const Row&) const = default;
     };
-    enum class Kind { Status, Range, Pos, AddRow, DeleteAllRows, RemoveRow, Unlock };
+    enum class Kind { Status, Range, Pos, AddRow, DeleteAllRows, RemoveRow, Failed, Unlock };
     struct Call {
         Kind kind;
-        std::string text;     // Status
+        std::string text;     // Status, Failed
         std::int64_t value{}; // Range, Pos, RemoveRow (the record index)
         Row row{};            // AddRow
     };
@@ -32,6 +32,7 @@ public:
     }
     void DeleteAllRows() override { Push({Kind::DeleteAllRows, {}, 0, {}}); }
     void RemoveResultRow(int k) override { Push({Kind::RemoveRow, {}, k, {}}); }
+    void RunFailed(const std::string& reason) override { Push({Kind::Failed, reason, 0, {}}); }
     void UnlockControls() override { Push({Kind::Unlock, {}, 0, {}}); }
 
     std::vector<Call> Calls() const {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <unistd.h>
 
@@ -44,6 +45,18 @@ TEST_F(SearchPathCheck, RelativePathsStartAtTheCurrentFolder) {
     EXPECT_TRUE(SearchPathExists("./file"));
     EXPECT_FALSE(SearchPathExists("Folder"));
     ASSERT_EQ(::chdir(previous), 0);
+}
+
+// The command line also needs the path to open as a folder. (A folder the user may not read is
+// tested through the command line, with the permission checks in force.)
+TEST_F(SearchPathCheck, OnlyAFolderOpensForASearch) {
+    EXPECT_EQ(SearchPathOpenError(m_dir / "folder"), 0);
+    EXPECT_EQ(SearchPathOpenError(m_dir / "folder/"), 0);
+    EXPECT_EQ(SearchPathOpenError("/"), 0);
+    EXPECT_EQ(SearchPathOpenError(m_dir / "file"), ENOTDIR);
+    EXPECT_EQ(SearchPathOpenError(m_dir / "missing"), ENOENT);
+    EXPECT_EQ(SearchPathOpenError(m_dir / "dangling"), ENOENT);
+    EXPECT_EQ(SearchPathOpenError(m_dir / "folder" + std::string(1, '\0') + "x"), ENOENT);
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 
 #include "SearchFlags.h"
 #include "StatusTexts.h"
+#include "Strings.h"
 
 #include <QCheckBox>
 #include <QTest>
 #include <QTreeView>
+
+#include <thread>
 
 namespace {
 
@@ -168,5 +171,68 @@ TEST_F(SearchRun, ClosingDuringARunIsRefusedAndDestroyingWaitsForTheWorker) {
     m_dlg.reset();
     EXPECT_EQ(g_bSearchActive, 0);
 }
+
+// A worker that cannot go on: what it reported stays, the controls come back, and then an error
+// box names the cause.
+struct FailedRunCase {
+    const char* name;
+    CSearchDlg::RunState state;
+    std::string reason;
+};
+
+class FailedRun : public ResultsWindow, public ::testing::WithParamInterface<FailedRunCase> {};
+
+TEST_P(FailedRun, ShowsAnErrorBoxOverTheRowsSoFar) {
+    m_tmp.WriteFile("a/x", "one");
+    m_tmp.WriteFile("b/x", "one");
+    m_tmp.WriteFile("a/y", "other");
+    m_tmp.WriteFile("b/y", "other");
+    SearchAll();
+    ASSERT_EQ(Rows(), 2);
+
+    const bool search = GetParam().state == RunState::Searching;
+    const int topRecord = Dlg().m_resultModel.RecordAt(0);
+    Dlg().ApplyRunState(GetParam().state);
+    Dlg().m_reporter.BeginRun();
+    std::vector<ModalAnswerer::BoxSeen> seen;
+    RunState stateAtBox = GetParam().state;
+    int rowsAtBox = -1;
+    ModalAnswerer answerer({[&](QWidget* modal) {
+        stateAtBox = Dlg().GetRunState();
+        rowsAtBox = Rows();
+        return ModalAnswerer::AnswerBox(&seen)(modal);
+    }});
+    // What the worker's side reports, from a thread of its own as the worker does.
+    std::thread worker([&] {
+        CSearchReporter& reporter = Dlg().m_reporter;
+        if (search) {
+            reporter.DeleteAllRows();
+            reporter.AddResultRow(0, "1234ABCD", "3", "/o", "/d");
+        } else {
+            reporter.RemoveResultRow(topRecord);
+        }
+        reporter.RunFailed(GetParam().reason);
+        reporter.UnlockControls();
+    });
+    worker.join();
+    ASSERT_TRUE(WaitFor([&] { return answerer.AllAnswered() || answerer.GaveUp(); }));
+    EXPECT_FALSE(answerer.GaveUp());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, GetParam().reason);
+    EXPECT_EQ(seen[0].caption, std::string(kProductTitle));
+    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(seen[0].buttons, QMessageBox::Ok);
+    EXPECT_EQ(stateAtBox, RunState::Idle);
+    EXPECT_EQ(rowsAtBox, 1);
+    EXPECT_EQ(Rows(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedRun,
+                         ::testing::Values(FailedRunCase{"Search", CSearchDlg::RunState::Searching,
+                                                         "The search stopped: not enough memory."},
+                                           FailedRunCase{"DeleteAll",
+                                                         CSearchDlg::RunState::DeletingAll,
+                                                         "Deleting stopped: not enough memory."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

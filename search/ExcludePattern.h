@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+// An exclude pattern is matched against one name, never a path: one that is empty or holds a
+// '/' could never match anything, and is surely a slip. Empty when the pattern can be used,
+// otherwise what is wrong with it.
+inline std::string_view ExcludePatternProblem(std::string_view pattern) {
+    if (pattern.empty())
+        return "an empty pattern matches no name";
+    if (pattern.find('/') != std::string_view::npos)
+        return "a pattern matches one name, so it cannot hold '/'";
+    return {};
+}
