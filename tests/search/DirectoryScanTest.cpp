@@ -1,7 +1,7 @@
 #include "SearchCore.h"
 
+#include "HookReporter.h"
 #include "PackedLists.h"
-#include "RecordingReporter.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
 #include "TempDir.h"
@@ -21,22 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Records like RecordingReporter and lets a test act at a given status text.
-class HookReporter : public RecordingReporter {
-public:
-    std::function<void(int textNumber)> m_onText;
-
-    void SetStatusText(const std::string& text) override {
-        RecordingReporter::SetStatusText(text);
-        ++m_texts;
-        if (m_onText)
-            m_onText(m_texts);
-    }
-
-private:
-    int m_texts = 0;
-};
 
 // What a scan produced, for comparing two scans.
 struct ScanRecord {
