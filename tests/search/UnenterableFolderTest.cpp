@@ -5,6 +5,7 @@
 #include "SearchCore.h"
 
 #include "HookReporter.h"
+#include "LongPaths.h"
 #include "PackedLists.h"
 #include "PermissionChecks.h"
 #include "SearchFlags.h"
@@ -26,22 +27,22 @@ namespace {
 
 constexpr mode_t kListableOnly = 0604;
 
-// The names in a folder, in the order the file system lists them.
-std::vector<std::string> Listing(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir))
-            if (std::string name = entry->d_name; name != "." && name != "..")
-                names.push_back(name);
-        ::closedir(dir);
+// Whether some of the later names are listed after first in the folder at a path of any
+// length.
+bool ListedAfter(const std::string& folder, const std::string& first,
+                 const std::vector<std::string>& later) {
+    const int fd = OpenByNames(folder);
+    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    bool seenFirst = false;
+    bool after = false;
+    while (const dirent* entry = dir ? ::readdir(dir) : nullptr) {
+        seenFirst = seenFirst || entry->d_name == first;
+        after = after ||
+                (seenFirst && std::find(later.begin(), later.end(), entry->d_name) != later.end());
     }
-    return names;
-}
-
-bool ListedAfter(const std::string& folder, const std::string& first, const std::string& later) {
-    const std::vector<std::string> names = Listing(folder);
-    const auto at = std::find(names.begin(), names.end(), first);
-    return std::find(at, names.end(), later) != names.end();
+    if (dir)
+        ::closedir(dir);
+    return after;
 }
 
 class UnenterableFolderTest : public testing::Test {
@@ -68,7 +69,7 @@ protected:
         for (int i = 0; i < count || (!after && i < 64); ++i) {
             const std::string name = prefix + std::to_string(i);
             AddPair(parent + "/" + name);
-            after = after || ListedAfter(m_tree / parent, entry, name);
+            after = after || ListedAfter(m_tree / parent, entry, {name});
         }
         ASSERT_TRUE(after) << "no folder listed after " << entry;
     }
@@ -162,6 +163,53 @@ TEST_F(UnenterableFolderTest, EntriesAreFoundAndEveryOtherFolderIsWalked) {
         EXPECT_EQ(m_core.m_nUnaccessible, 1);
         EXPECT_EQ(m_reporter.Texts().back(),
                   StatusSummary(m_pairs, m_wasted, 1, 2 * m_pairs + 1, folders));
+    }
+}
+
+// A folder that can no longer be searched once the scan is inside one of its subfolders: its
+// later subfolders are counted and not entered, and the way back up, which its ".." no longer
+// gives, goes by path, whatever its length, so the folders after it are still walked.
+TEST_F(UnenterableFolderTest, FolderClosedWhileTheScanIsInsideItLeadsBackByPath) {
+    for (const bool beyondPathMax : {false, true}) {
+        SCOPED_TRACE(beyondPathMax ? "beyond PATH_MAX" : "short");
+        std::string t = m_tree / (beyondPathMax ? "long" : "short");
+        for (int level = 0; beyondPathMax && level < 20; ++level)
+            t += "/" + std::string(250, static_cast<char>('a' + level));
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(WriteByNames(t + "/A/B" + std::to_string(i) + "/marker", "x"));
+        // Folders of pairs after A, so that the scan needs its way back from A.
+        std::vector<std::string> pairs;
+        for (int i = 0; i < 4 || !ListedAfter(t, "A", pairs); ++i) {
+            ASSERT_LT(i, 64);
+            pairs.push_back("C" + std::to_string(i));
+            for (const char* copy : {"/a", "/b"})
+                ASSERT_TRUE(WriteByNames(t + "/" + pairs.back() + copy, pairs.back()));
+        }
+        const int top = OpenByNames(t);
+        ASSERT_GE(top, 0);
+
+        m_reporter.m_onText = [&](int) {
+            if (!m_core.m_saFiles.empty() && m_core.m_saFiles.back().ends_with("/marker"))
+                ::fchmodat(top, "A", kListableOnly, 0);
+        };
+        int result;
+        {
+            CPermissionChecksInForce withoutPrivilege;
+            result = m_core.ScanDirectory(t);
+        }
+        m_reporter.m_onText = nullptr;
+        ::fchmodat(top, "A", 0700, 0);
+        ::close(top);
+
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(m_core.m_nDirsFound, static_cast<std::int64_t>(1 + 5 + pairs.size()));
+        const std::vector<std::string> files = Unpacked(m_core.m_saFiles);
+        EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                                [](const std::string& f) { return f.ends_with("/marker"); }),
+                  1);
+        EXPECT_EQ(files.size(), 1 + 2 * pairs.size());
+        m_core.m_saFiles.clear();
+        m_core.m_nFilesFound = m_core.m_nDirsFound = 0;
     }
 }
 
