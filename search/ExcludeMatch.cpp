@@ -10,7 +10,8 @@ bool InRange(unsigned char c, unsigned char low, unsigned char high) {
     return low <= c && c <= high;
 }
 
-// The byte classes of the C locale; nullopt for a name that is none of them.
+// Whether c is in the named byte class of the C locale; nullopt for a name that is none of
+// them.
 std::optional<bool> InClass(std::string_view name, unsigned char c) {
     const bool upper = InRange(c, 'A', 'Z');
     const bool lower = InRange(c, 'a', 'z');
@@ -50,41 +51,67 @@ struct Bracket {
     bool matches = false;
 };
 
+// Where the ":]" stands when pattern[i] starts "[:", a name of small letters and ":]"; a '['
+// followed by anything else is itself.
+std::size_t ClassNameEnd(std::string_view pattern, std::size_t i) {
+    if (pattern.substr(i, 2) != "[:")
+        return kNoMatch;
+    std::size_t close = i + 2;
+    while (close < pattern.size() && pattern[close] >= 'a' && pattern[close] < 'z')
+        ++close;
+    return pattern.substr(close, 2) == ":]" ? close : kNoMatch;
+}
+
+// The rest of a set once one of its members matched: only its end is looked for.
+Bracket SkipRest(std::string_view pattern, std::size_t i, bool negated) {
+    while (i < pattern.size()) {
+        if (pattern[i] == ']')
+            return {Bracket::Kind::Set, i + 1, !negated};
+        const std::size_t close = ClassNameEnd(pattern, i);
+        i = close != kNoMatch ? close + 2 : i + (pattern[i] == '\\' ? 2 : 1);
+    }
+    return {Bracket::Kind::Unclosed};
+}
+
 Bracket ReadBracket(std::string_view pattern, std::size_t at, unsigned char c) {
     std::size_t i = at + 1;
     const bool negated = i < pattern.size() && (pattern[i] == '!' || pattern[i] == '^');
     if (negated)
         ++i;
-    bool matched = false;
     // A ']' right after the '[' (and its '!' or '^') is a member, not the end.
     for (bool first = true;; first = false) {
         if (i >= pattern.size())
             return {Bracket::Kind::Unclosed};
         if (pattern[i] == ']' && !first)
-            return {Bracket::Kind::Set, i + 1, matched != negated};
-        if (pattern.substr(i, 2) == "[:") {
-            const std::size_t close = pattern.find(":]", i + 2);
-            if (close != std::string_view::npos) {
-                const std::optional<bool> in = InClass(pattern.substr(i + 2, close - i - 2), c);
-                if (!in)
-                    return {Bracket::Kind::Invalid};
-                matched = matched || *in;
-                i = close + 2;
-                continue;
-            }
-        }
-        // One byte, or a range of bytes when a '-' not before the closing ']' follows.
-        if (pattern[i] == '\\' && ++i >= pattern.size())
-            return {Bracket::Kind::Unclosed};
-        const unsigned char low = static_cast<unsigned char>(pattern[i++]);
-        unsigned char high = low;
-        if (i + 1 < pattern.size() && pattern[i] == '-' && pattern[i + 1] != ']') {
-            ++i;
+            return {Bracket::Kind::Set, i + 1, negated};
+        bool in = false;
+        if (const std::size_t close = ClassNameEnd(pattern, i); close != kNoMatch) {
+            const std::optional<bool> inClass = InClass(pattern.substr(i + 2, close - i - 2), c);
+            if (!inClass)
+                return {Bracket::Kind::Invalid};
+            in = *inClass;
+            i = close + 2;
+        } else {
+            // One byte, or a range of bytes when a '-' not before the closing ']' follows.
             if (pattern[i] == '\\' && ++i >= pattern.size())
                 return {Bracket::Kind::Unclosed};
-            high = static_cast<unsigned char>(pattern[i++]);
+            const unsigned char low = static_cast<unsigned char>(pattern[i++]);
+            unsigned char high = low;
+            // A range cut off by the end of the pattern makes no set.
+            if (i + 1 == pattern.size() && pattern[i] == '-')
+                return {Bracket::Kind::Invalid};
+            if (i + 1 < pattern.size() && pattern[i] == '-' && pattern[i + 1] != ']') {
+                ++i;
+                if (pattern[i] == '\\' && ++i >= pattern.size())
+                    return {Bracket::Kind::Unclosed};
+                high = static_cast<unsigned char>(pattern[i++]);
+            }
+            in = InRange(c, low, high);
         }
-        matched = matched || InRange(c, low, high);
+        // Members after the first that matched are not looked at: an unknown class name there
+        // spoils nothing.
+        if (in)
+            return SkipRest(pattern, i, negated);
     }
 }
 

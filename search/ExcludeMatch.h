@@ -9,8 +9,9 @@
 // of bytes and '?' one byte, a leading dot included; "[...]" matches one byte of a set and
 // "[!...]" or "[^...]" one byte not in it, with ranges ("a-z", by byte value) and the classes
 // "[:alpha:]" and the like over ASCII; a backslash takes the next byte as it is. A '[' with
-// no closing ']' is itself; a pattern that ends in a lone backslash or names an unknown class
-// matches nothing. Collating symbols ("[.a.]", "[=a=]") are not special.
+// no closing ']' is itself. A pattern that ends in a lone backslash matches nothing, and so
+// does a set at an unknown class name, unless a member before it matched. Collating symbols
+// ("[.a.]", "[=a=]") are not special.
 bool GlobMatches(std::string_view pattern, std::string_view name);
 
 // Whether any of the patterns matches the name.
