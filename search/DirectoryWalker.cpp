@@ -104,20 +104,6 @@ void CDirectoryWalker::Leave() {
         m_levels.back().fd = parentFd;
 }
 
-const dirent64& CDirectoryWalker::TakeEntry() {
-    Level& level = m_levels.back();
-    const dirent64* entry = EntryAt(m_entries, level.next);
-    level.next += entry->d_reclen;
-    return *entry;
-}
-
-const std::string& CDirectoryWalker::PathOf(const char* name) {
-    m_path.resize(m_levels.back().pathLength);
-    m_path += '/';
-    m_path += name;
-    return m_path;
-}
-
 bool CDirectoryWalker::StatusOf(const char* name, struct stat& status) const {
     const int fd = m_levels.back().fd;
     return fd >= 0 && ::fstatat(fd, name, &status, AT_SYMLINK_NOFOLLOW) == 0;

@@ -41,10 +41,20 @@ public:
     bool AtEnd() const { return m_levels.back().next == m_levels.back().end; }
     bool AtFirstEntry() const { return m_levels.back().next == m_levels.back().begin; }
     // The current folder's next entry; its type is known unless a status query failed.
-    const dirent64& TakeEntry();
+    const dirent64& TakeEntry() {
+        Level& level = m_levels.back();
+        const auto* entry = reinterpret_cast<const dirent64*>(m_entries.data() + level.next);
+        level.next += entry->d_reclen;
+        return *entry;
+    }
 
     // The full path of the named entry of the current folder, valid until the next call.
-    const std::string& PathOf(const char* name);
+    const std::string& PathOf(const char* name) {
+        m_path.resize(m_levels.back().pathLength);
+        m_path += '/';
+        m_path += name;
+        return m_path;
+    }
     // The status of the named entry of the current folder, links not followed.
     bool StatusOf(const char* name, struct stat& status) const;
 
