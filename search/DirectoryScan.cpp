@@ -14,10 +14,6 @@ bool SearchActive() {
     return g_bSearchActive.load(std::memory_order_relaxed) != 0;
 }
 
-bool IsDotOrDotDot(const char* name) {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
 // Whether the filters leave the entry out: its name matches an exclude pattern, or it is a
 // file outside the size limits. The size then comes from one status query here, relative to
 // the open folder, and only while limits are set; a file whose size cannot be told is kept,
@@ -73,12 +69,13 @@ int CSearchCore::ScanDirectory(std::string path) {
         const dirent64& entry = walker.TakeEntry();
         const char* name = entry.d_name;
         // An entry left out is passed over as if it were not there: no count, no text.
-        if (!IsDotOrDotDot(name) && LeftOut(m_filters, entry, walker))
+        const bool dots = CDirectoryWalker::IsDotOrDotDot(name);
+        if (!dots && LeftOut(m_filters, entry, walker))
             continue;
         if (entry.d_type == DT_REG) {
             ++m_nFilesFound;
             m_saFiles.push_back(walker.PathOf(name));
-        } else if (entry.d_type == DT_DIR && !IsDotOrDotDot(name)) {
+        } else if (entry.d_type == DT_DIR && !dots) {
             ++m_nDirsFound;
             if (walker.Enter(name)) {
                 if (!SearchActive())

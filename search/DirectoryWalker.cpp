@@ -55,10 +55,6 @@ bool SameDirectory(int fd, dev_t device, ino_t inode) {
     return ::fstat(fd, &st) == 0 && st.st_dev == device && st.st_ino == inode;
 }
 
-bool IsDotOrDotDot(const char* name) {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
 dirent64* EntryAt(std::vector<char>& entries, std::size_t offset) {
     return reinterpret_cast<dirent64*>(entries.data() + offset);
 }

@@ -36,6 +36,11 @@ public:
     // Closes the current folder; its parent, if any, is the current folder again.
     void Leave();
 
+    // "." and "..", which every folder may list and which are never walked into.
+    static bool IsDotOrDotDot(const char* name) {
+        return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+    }
+
     bool InFolder() const { return !m_levels.empty(); }
     // Whether the current folder's entries are all taken, or none of them yet.
     bool AtEnd() const { return m_levels.back().next == m_levels.back().end; }
