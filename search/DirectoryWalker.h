@@ -13,10 +13,10 @@
 //
 // A folder's entries are read into memory when it is entered, so a folder needs its
 // descriptor only to open its subfolders and to find its parent again. The current folder and
-// its parent stay open; entering a subfolder of a subfolder closes the folder two levels up,
-// which is found again through the ".." of the folder below it when that one is left (a
-// folder a subfolder was opened in can be searched, so its ".." can be opened), or else by
-// its path, and in either case must still be the same folder. So at most three descriptors
+// its parent stay open; entering a subfolder closes the folder two levels above it, which is
+// found again through the ".." of the folder between them when that one is left (a folder
+// that a subfolder could be opened in can be searched, so its ".." opens), or else by its
+// path, and in either case must still be the same folder. So at most three descriptors
 // are open at any depth; folders are opened relative to their parent, so paths of any length
 // are walked; a folder that can be listed but not entered never has to lead the way back.
 // The walk keeps its own stack instead of recursing: depth is bounded by memory only.
