@@ -100,8 +100,6 @@ protected:
     std::int64_t m_wasted = 0;
 };
 
-// Where the folder stands: beside the pair folders, one level down with pairs beside its
-// parent too, or deeper with a subfolder of its own (counted, never entered).
 // The entry of parent on the way down to closed, or "" when closed is not below parent.
 std::string TowardsClosed(const std::string& parent, const std::string& closed) {
     if (!closed.starts_with(parent + "/"))
@@ -110,6 +108,8 @@ std::string TowardsClosed(const std::string& parent, const std::string& closed) 
     return below.substr(0, below.find('/'));
 }
 
+// Where the folder stands: beside the pair folders, one level down with pairs beside its
+// parent too, or deeper with a subfolder of its own (counted, never entered).
 struct Layout {
     const char* name;
     std::string closed;
