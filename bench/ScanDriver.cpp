@@ -2,6 +2,8 @@
 #include "SearchFlags.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -22,16 +24,31 @@ public:
 
 } // namespace
 
-// Scans the folders given and prints the last status text, as the scan phase of a run does.
+// Scans the folders given and prints the last status text, as the scan phase of a run does;
+// the filters, when given, are those of the search.
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER...\n", argv[0]);
-        return 2;
-    }
     LatestTextReporter reporter;
     CSearchCore core(reporter);
+    int first = 1;
+    for (; first < argc; ++first) {
+        const std::string_view arg = argv[first];
+        if (arg.starts_with("--exclude="))
+            core.m_filters.excludePatterns.emplace_back(arg.substr(10));
+        else if (arg.starts_with("--min-size="))
+            core.m_filters.minSize = std::atoll(argv[first] + 11);
+        else if (arg.starts_with("--max-size="))
+            core.m_filters.maxSize = std::atoll(argv[first] + 11);
+        else
+            break;
+    }
+    if (first == argc) {
+        std::fprintf(stderr,
+                     "usage: %s [--exclude=PATTERN]... [--min-size=N] [--max-size=N] FOLDER...\n",
+                     argv[0]);
+        return 2;
+    }
     g_bSearchActive = 1;
-    for (int i = 1; i < argc; ++i)
+    for (int i = first; i < argc; ++i)
         core.ScanDirectory(argv[i]);
     std::printf("%s\n", reporter.m_text.c_str());
     return 0;

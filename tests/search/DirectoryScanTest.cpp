@@ -1,7 +1,8 @@
 #include "SearchCore.h"
 
+#include "HookReporter.h"
+#include "LongPaths.h"
 #include "PackedLists.h"
-#include "RecordingReporter.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
 #include "TempDir.h"
@@ -21,22 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Records like RecordingReporter and lets a test act at a given status text.
-class HookReporter : public RecordingReporter {
-public:
-    std::function<void(int textNumber)> m_onText;
-
-    void SetStatusText(const std::string& text) override {
-        RecordingReporter::SetStatusText(text);
-        ++m_texts;
-        if (m_onText)
-            m_onText(m_texts);
-    }
-
-private:
-    int m_texts = 0;
-};
 
 // What a scan produced, for comparing two scans.
 struct ScanRecord {
@@ -329,29 +314,81 @@ TEST_F(DirectoryScanTest, UnopenableSubfolderIsStillCounted) {
     EXPECT_LE(core.m_saFiles.size(), 1u);
 }
 
-// A folder moved away while the scan is inside it: its ".." is no longer the folder the scan
-// came from, so the way back goes by path, and the rest of the parent is still walked.
+// The way below PATH_MAX, and far beyond it.
+std::string ShortOrLong(const std::string& base, bool beyondPathMax) {
+    std::string path = base + (beyondPathMax ? "/long" : "/short");
+    for (int level = 0; beyondPathMax && level < 20; ++level)
+        path += "/" + std::string(250, static_cast<char>('a' + level));
+    return path;
+}
+
+// A folder moved away while the scan is below it: when the scan comes back up, its ".." is no
+// longer the folder the scan came from, so the way back goes by path, and the rest of that
+// folder is still walked, whatever the length of its path.
 TEST_F(DirectoryScanTest, FolderMovedDuringItsScanStillLeadsBackToItsParent) {
-    const std::string t = m_dir.MakeDir("T");
-    for (int i = 0; i < 10; ++i)
-        m_dir.WriteFile("T/A/B" + std::to_string(i) + "/marker", "x");
+    for (const bool beyondPathMax : {false, true}) {
+        SCOPED_TRACE(beyondPathMax ? "beyond PATH_MAX" : "short");
+        const std::string t = ShortOrLong(m_dir.Path(), beyondPathMax);
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(WriteByNames(t + "/A/B" + std::to_string(i) + "/C/marker", "x"));
+        const int before = OpenDescriptors();
+        HookReporter reporter;
+        CSearchCore core(reporter);
+        bool moved = false;
+        reporter.m_onText = [&](int) {
+            const std::string suffix = "/C/marker";
+            if (moved || core.m_saFiles.empty() || !core.m_saFiles.back().ends_with(suffix))
+                return;
+            // The first B entered is never A's last, so A was closed to enter its C and is
+            // needed again after it.
+            const std::string_view marker = core.m_saFiles.back();
+            const std::string b(
+                marker.substr(t.size() + 3, marker.size() - suffix.size() - t.size() - 3));
+            const int a = OpenByNames(t + "/A");
+            const int top = OpenByNames(t);
+            moved = ::renameat(a, b.c_str(), top, "away") == 0;
+            ::close(a);
+            ::close(top);
+        };
+        EXPECT_EQ(core.ScanDirectory(t), 1);
+        EXPECT_TRUE(moved);
+        EXPECT_EQ(core.m_nDirsFound, 21);
+        EXPECT_EQ(core.m_nFilesFound, 10);
+        EXPECT_EQ(OpenDescriptors(), before);
+    }
+}
+
+// A pair of copies more than 6000 bytes below the search path, on a way that forks at every
+// level, so that folders above are closed and found again beyond PATH_MAX: every path is
+// listed whole and names its file.
+TEST_F(DirectoryScanTest, PathsLongerThanPathMaxAreListedWhole) {
+    constexpr int kLevels = 24;
+    const std::string top = m_dir.MakeDir("long");
+    std::string deep = top;
+    std::vector<std::pair<std::string, std::string>> expected; // path, bytes
+    for (int level = 0; level < kLevels; ++level) {
+        deep += "/" + std::string(250, 'n') + std::to_string(level);
+        expected.emplace_back(deep + "/side/s", "side " + std::to_string(level));
+    }
+    expected.emplace_back(deep + "/a", "the copies");
+    expected.emplace_back(deep + "/b", "the copies");
+    ASSERT_GT(deep.size() - top.size(), 6000u);
+    for (const auto& [path, bytes] : expected)
+        ASSERT_TRUE(WriteByNames(path, bytes)) << path.size();
+
     const int before = OpenDescriptors();
-    HookReporter reporter;
-    CSearchCore core(reporter);
-    bool moved = false;
-    reporter.m_onText = [&](int) {
-        const std::string suffix = "/marker";
-        if (moved || core.m_saFiles.empty() || !core.m_saFiles.back().ends_with(suffix))
-            return;
-        // The first subfolder entered is never A's last, so A is needed after it.
-        const std::string_view marker = core.m_saFiles.back();
-        const std::string folder(marker.substr(0, marker.size() - suffix.size()));
-        moved = ::rename(folder.c_str(), (t + "/away").c_str()) == 0;
-    };
-    EXPECT_EQ(core.ScanDirectory(t), 1);
-    EXPECT_TRUE(moved);
-    EXPECT_EQ(core.m_nDirsFound, 11);
-    EXPECT_EQ(core.m_nFilesFound, 10);
+    const ScanRecord record = Scan({top});
+    EXPECT_EQ(record.results, std::vector<int>{1});
+    EXPECT_EQ(record.dirsFound, 2 * kLevels);
+    std::vector<std::string> files = record.files;
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> paths;
+    for (const auto& entry : expected)
+        paths.push_back(entry.first);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(files, paths);
+    for (const auto& [path, bytes] : expected)
+        EXPECT_EQ(ReadByNames(path), bytes) << path.size();
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
