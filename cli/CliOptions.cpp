@@ -51,9 +51,9 @@ original: equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
   --version          show the version
   --                 end of options: later arguments are paths
 
-Each PATH must exist and must not overlap an earlier one (neither may contain
-the other, compared without regard to case); otherwise nothing is searched and
-the exit status is 2.
+Each PATH must exist and must not overlap an earlier one: neither may be the
+other or lie below it (a trailing / does not count; names are compared byte for
+byte, so case matters). Otherwise nothing is searched and the exit status is 2.
 
 Output: one record per line, in the order found: checksum, size in bytes,
 original, duplicate. An empty file's checksum is 00000000 and it has no

@@ -8,7 +8,7 @@ pkgs=()
 for what in "$@"; do
     case "$what" in
     build) pkgs+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core) ;;
-    test) pkgs+=(libgtest-dev libgmock-dev) ;;
+    test) pkgs+=(libgtest-dev libgmock-dev locales) ;;
     bench) pkgs+=(libbenchmark-dev zlib1g-dev fdupes jdupes rdfind rmlint python3 time) ;;
     xvfb) pkgs+=(xvfb xauth) ;;
     icons) pkgs+=(librsvg2-bin) ;;

@@ -9,6 +9,7 @@
 
 #include "SearchCore.h"
 
+#include "PathTrim.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
 
@@ -113,9 +114,8 @@ Level ReadEntries(int fd, std::vector<char>& buffer, std::size_t& used, std::siz
 
 int CSearchCore::ScanDirectory(std::string path) {
     const bool wasEmpty = path.empty();
-    while (!path.empty() && path.back() == '/')
-        path.pop_back();
-    // "/" trims to "", so that its entries come out as "/name"; an empty path names nothing.
+    path.resize(WithoutTrailingSlashes(path).size());
+    // An empty path names nothing; "/" trimmed to "" is the root.
     const int topFd = wasEmpty ? -1 : OpenDirectory(path.empty() ? "/" : path.c_str());
     if (topFd < 0)
         return 0;
