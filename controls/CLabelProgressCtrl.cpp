@@ -83,6 +83,10 @@ int CLabelProgressCtrl::SetPos(int position) {
         return -1;
     const int previous = m_nPosition;
     m_nPosition = position;
+    if (position != previous) {
+        QAccessibleValueChangeEvent event(this, position);
+        QAccessible::updateAccessibility(&event);
+    }
     // A run reports once per item, far more often than the bar visibly moves: repaint only
     // when the filled part changes by a pixel, and then at once.
     const int filledWidth = TruncateToInt(Fraction() * contentsRect().width());

@@ -102,6 +102,7 @@ void CSearchDlg::OnInitDialog() {
     ApplyRunState(RunState::Idle);
     RecordLayout();
     ApplyLayout();
+    SetMinimumWindowSize(CSearchLayout::kMinimumWindowSize);
     // The first control in tab order has the focus when the window opens.
     GetDlgItem(res::IDC_SEARCH_ADD_PATH)->setFocus();
 }
@@ -248,23 +249,7 @@ void CSearchDlg::ApplyLayout() {
     m_progress->setGeometry(placement.progress);
 }
 
-void CSearchDlg::UpdateMinimumSize() {
-    const QSize frame = frameGeometry().size() - size();
-    setMinimumSize(CSearchLayout::kMinimumWindowSize - frame);
-}
-
 void CSearchDlg::resizeEvent(QResizeEvent* event) {
     CTemplateDialog::resizeEvent(event);
     ApplyLayout();
-    UpdateMinimumSize();
-}
-
-void CSearchDlg::moveEvent(QMoveEvent* event) {
-    CTemplateDialog::moveEvent(event);
-    UpdateMinimumSize();
-}
-
-void CSearchDlg::showEvent(QShowEvent* event) {
-    CTemplateDialog::showEvent(event);
-    UpdateMinimumSize();
 }

@@ -81,8 +81,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // Enter where no button takes it ends the program, but only while no worker runs.
     void OnOK() override;
 
@@ -103,8 +101,6 @@ private:
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
     void ApplyLayout();
-    // The minimum applies to the whole window; the frame's share is known only once shown.
-    void UpdateMinimumSize();
 
     QStandardItemModel m_pathModel;
     QMenu* m_windowMenu = nullptr;
