@@ -57,7 +57,10 @@ public:
 
     // Start/Stop (button 1000), and the result list with its commands (SearchDlgResults.cpp).
     void OnStartSearch();
+    // The result list's menu: at the pointer for a right click, below the row with the
+    // selection mark for the Menu key or Shift+F10; none without a selection mark.
     void OnResultsRightClick();
+    void OnResultsMenuKey();
     void OnRemoveSelectedItems();
     void OnDeleteSelectedDuplicates();
     void OnDeleteSelectedOriginals();
@@ -87,7 +90,7 @@ protected:
 private:
     void OnInitDialog();
     void InitResultHandlers();
-    void OnResultCommand(int command);
+    void ShowResultsMenu(const QPoint& globalPos);
     // A worker has given the controls back (its last report has been shown).
     void OnControlsUnlocked();
     // The record indexes of the selected rows, from the top down, and those rows.
