@@ -2,9 +2,9 @@
 
 #include "CLabelProgressAccessible.h"
 #include "COffscreenDC.h"
+#include "PathText.h"
 
 #include <QAccessible>
-#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -205,7 +205,7 @@ void CLabelProgressCtrl::SetWindowText(const char* text) {
 }
 
 void CLabelProgressCtrl::SetWindowText(const QString& text) {
-    SetLabel(QFile::encodeName(text).toStdString());
+    SetLabel(platform::PathText::FromTyped(text));
 }
 
 int CLabelProgressCtrl::GetWindowText(char* buffer, int bufferSize) const {
@@ -220,7 +220,7 @@ int CLabelProgressCtrl::GetWindowText(char* buffer, int bufferSize) const {
 
 QString CLabelProgressCtrl::text() const {
     if (!m_strLabel.empty())
-        return QFile::decodeName(QByteArray::fromStdString(m_strLabel));
+        return platform::PathText::ToDisplay(m_strLabel);
     return QString::asprintf("%d%%", TruncateToInt(Fraction() * 100.0));
 }
 
