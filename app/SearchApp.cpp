@@ -1,6 +1,7 @@
 #include "SearchApp.h"
 
 #include "AppIcon.h"
+#include "ControlText.h"
 #include "SearchDlg.h"
 #include "Version.h"
 
@@ -8,8 +9,7 @@
 
 CSearchApp::CSearchApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("corvena"));
-    setApplicationVersion(
-        QString::fromUtf8(res::kProductVersion.data(), qsizetype(res::kProductVersion.size())));
+    setApplicationVersion(ControlText::FromTemplate(res::kProductVersion));
     setDesktopFileName(QStringLiteral("corvena"));
     setWindowIcon(res::AppIcon());
 }

@@ -225,8 +225,9 @@ An option's value may follow after "=" or as the next argument, and a long
 option may be shortened while no other option begins the same way.
 
 Each FOLDER must exist, must open as a folder and must not overlap an earlier
-one (neither may contain the other, compared without regard to case);
-otherwise nothing is searched and the exit status is 2.
+one: neither may be the other or lie below it (a trailing / does not count;
+names are compared byte for byte, so case matters). Otherwise nothing is
+searched and the exit status is 2.
 
 Output: one record per duplicate, in the order found: checksum, size in bytes,
 original, duplicate. An empty file's checksum is 00000000 and it has no

@@ -2,9 +2,9 @@
 
 #include "CLabelProgressAccessible.h"
 #include "COffscreenDC.h"
+#include "PathText.h"
 
 #include <QAccessible>
-#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -83,6 +83,10 @@ int CLabelProgressCtrl::SetPos(int position) {
         return -1;
     const int previous = m_nPosition;
     m_nPosition = position;
+    if (position != previous) {
+        QAccessibleValueChangeEvent event(this, position);
+        QAccessible::updateAccessibility(&event);
+    }
     // A run reports once per item, far more often than the bar visibly moves: repaint only
     // when the filled part changes by a pixel, and then at once.
     const int filledWidth = TruncateToInt(Fraction() * contentsRect().width());
@@ -201,7 +205,7 @@ void CLabelProgressCtrl::SetWindowText(const char* text) {
 }
 
 void CLabelProgressCtrl::SetWindowText(const QString& text) {
-    SetLabel(QFile::encodeName(text).toStdString());
+    SetLabel(platform::PathText::FromTyped(text));
 }
 
 int CLabelProgressCtrl::GetWindowText(char* buffer, int bufferSize) const {
@@ -216,7 +220,7 @@ int CLabelProgressCtrl::GetWindowText(char* buffer, int bufferSize) const {
 
 QString CLabelProgressCtrl::text() const {
     if (!m_strLabel.empty())
-        return QFile::decodeName(QByteArray::fromStdString(m_strLabel));
+        return platform::PathText::ToDisplay(m_strLabel);
     return QString::asprintf("%d%%", TruncateToInt(Fraction() * 100.0));
 }
 

@@ -23,7 +23,9 @@ inline constexpr std::string_view kStartSearchText = "&Start Search";
 inline constexpr std::string_view kStopSearchText = "&Stop Search";
 inline constexpr std::string_view kStoppingSearchText = "&Stopping Search...";
 
-// Add-path dialog (129) and its folder picker.
+// Add-path dialog (129) and its folder picker. A path that does not exist is refused in a box
+// with this caption (its text, which the command line prints too, is in search/).
+inline constexpr std::string_view kPathMissingCaption = "Cannot Access Path";
 inline constexpr std::string_view kPickerTitle = "Select a Search Path.";
 inline constexpr std::string_view kPickedPathMissingText =
     "Cannot access the path for the selected item!";

@@ -9,7 +9,7 @@ for what in "$@"; do
     case "$what" in
     build) pkgs+=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
         fonts-dejavu-core libxxhash-dev libglib2.0-dev) ;;
-    test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs) ;;
+    test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs locales) ;;
     bench) pkgs+=(libbenchmark-dev zlib1g-dev fdupes jdupes rdfind rmlint python3 time) ;;
     xvfb) pkgs+=(xvfb xauth) ;;
     icons) pkgs+=(librsvg2-bin) ;;

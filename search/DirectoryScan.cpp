@@ -5,6 +5,7 @@
 
 #include "DirectoryWalker.h"
 #include "ExcludeMatch.h"
+#include "PathTrim.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
 
@@ -33,8 +34,7 @@ bool LeftOut(const CSearchFilters& filters, const dirent64& entry, const CDirect
 
 int CSearchCore::ScanDirectory(std::string path) {
     const bool wasEmpty = path.empty();
-    while (!path.empty() && path.back() == '/')
-        path.pop_back();
+    path.resize(WithoutTrailingSlashes(path).size());
     // "/" trims to "", so that its entries come out as "/name"; an empty path names nothing.
     CDirectoryWalker walker;
     if (wasEmpty || !walker.EnterTop(std::move(path)) || !SearchActive())

@@ -15,11 +15,16 @@ CSearchWorker::~CSearchWorker() {
     Join();
 }
 
+bool CSearchWorker::RefuseWithoutSearchPath() const {
+    if (!m_core.m_saSearchPaths.empty())
+        return false;
+    m_core.m_reporter.SetStatusText(StatusNoSearchPath());
+    return true;
+}
+
 CSearchWorker::StartResult CSearchWorker::Start() {
-    if (m_core.m_saSearchPaths.empty()) {
-        m_core.m_reporter.SetStatusText(StatusNoSearchPath());
+    if (RefuseWithoutSearchPath())
         return StartResult::NoSearchPath;
-    }
     if (IsRunning())
         return StartResult::Busy;
     Join();

@@ -21,6 +21,9 @@ public:
     CSearchWorker(const CSearchWorker&) = delete;
     CSearchWorker& operator=(const CSearchWorker&) = delete;
 
+    // A search needs a search path: without one, puts "You must add a search path." on the
+    // status line and returns true. Start asks this first.
+    bool RefuseWithoutSearchPath() const;
     // Sets g_bSearchActive and starts RunSearch then EndSearch on the worker thread. The
     // options and search paths must be set before; the thread only reads them.
     StartResult Start();

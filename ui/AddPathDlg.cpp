@@ -27,7 +27,7 @@ CAddPathDlg::CAddPathDlg(QWidget* parent) : CTemplateDialog(res::kAddPathTemplat
 void CAddPathDlg::OnOK() {
     m_strPath = platform::PathText::FromTyped(DlgItem<QLineEdit>(res::IDC_ADD_PATH_EDIT)->text());
     if (!SearchPathExists(m_strPath)) {
-        ShowError(kPathMissingMessage, kPathMissingCaption);
+        ShowError(kPathMissingMessage, res::kPathMissingCaption);
         return;
     }
     accept();
@@ -46,7 +46,7 @@ void CAddPathDlg::OnBrowse() {
     case CFolderBrowser::kPath:
         m_strPath = picked;
         if (!SearchPathExists(m_strPath)) {
-            ShowError(res::kPickedPathMissingText, kPathMissingCaption);
+            ShowError(res::kPickedPathMissingText, res::kPathMissingCaption);
             return;
         }
         DlgItem<QLineEdit>(res::IDC_ADD_PATH_EDIT)

@@ -46,8 +46,14 @@ void CDialogReporter::Flush() {
 }
 
 void CDialogReporter::SetStatusText(const std::string& text) {
-    std::lock_guard lock(m_mutex);
-    m_pending.status = text;
+    bool showNow = false;
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending.status = text;
+        showNow = std::exchange(m_showNextText, false);
+    }
+    if (showNow)
+        PostFlush();
 }
 
 void CDialogReporter::SetRange64(std::int64_t total) {
@@ -68,10 +74,16 @@ void CDialogReporter::AddResultRow(int k, const std::string& crc, const std::str
 }
 
 void CDialogReporter::DeleteAllRows() {
-    std::lock_guard lock(m_mutex);
-    m_pending.clearRows = true;
-    m_pending.rows.clear();
-    m_pending.removed.clear();
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending.clearRows = true;
+        m_pending.rows.clear();
+        m_pending.removed.clear();
+        m_showNextText = true;
+    }
+    // A new run: the last run's rows go now, not at the next tick, and its summary gives way
+    // to the first text of this run as soon as that comes.
+    PostFlush();
 }
 
 void CDialogReporter::RemoveResultRow(int k) {
@@ -89,9 +101,13 @@ void CDialogReporter::UnlockControls() {
         std::lock_guard lock(m_mutex);
         m_pending.unlock = true;
     }
-    // Show the end of the run now rather than at the next tick. A posted plain event rather
-    // than a queued call: the event loop frees it inside Qt, where ThreadSanitizer does not
-    // mistake the hand-over between the threads for a race.
+    // Show the end of the run now rather than at the next tick.
+    PostFlush();
+}
+
+void CDialogReporter::PostFlush() {
+    // A posted plain event rather than a queued call: the event loop frees it inside Qt, where
+    // ThreadSanitizer does not mistake the hand-over between the threads for a race.
     QCoreApplication::postEvent(this, new QEvent(FlushEventType()));
 }
 

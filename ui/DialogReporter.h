@@ -18,7 +18,8 @@ class CResultListModel;
 // The window's side of the reporter. The worker's calls only store what they carry under a
 // lock; a timer on the UI thread shows the latest status text and progress and adds the rows
 // that came in since its last tick, all rows in one insertion. The worker never waits on the UI.
-// When the worker gives the controls back, everything still pending is shown first.
+// When the worker gives the controls back, everything still pending is shown first; when a
+// run clears the rows, that and the run's first status text are shown at once.
 class CDialogReporter : public QObject, public CSearchReporter {
     Q_OBJECT
 public:
@@ -56,6 +57,8 @@ protected:
 
 private:
     static QEvent::Type FlushEventType();
+    // Any thread: has Flush run on the UI thread as soon as it gets to it.
+    void PostFlush();
 
     struct Pending {
         std::optional<std::string> status;
@@ -74,4 +77,5 @@ private:
     Pending m_pending;
     // UI thread: a failure taken by a tick before the unlock that follows it.
     std::optional<std::string> m_failure;
+    bool m_showNextText = false; // the next status text is a new run's first
 };

@@ -2,9 +2,9 @@
 
 #include "AppIcon.h"
 #include "OpenListedFile.h"
+#include "PathText.h"
 #include "ResourceIds.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,6 +20,7 @@ constexpr std::array<int, 5> kStretching{res::IDC_INFO_ORIGINAL, res::IDC_INFO_D
 std::array<CInfoDlg::Placement, CInfoDlg::kStretchingCount> CInfoDlg::s_layout{};
 
 CInfoDlg::CInfoDlg(QWidget* parent) : CTemplateDialog(res::kInfoTemplate, parent) {
+    SetMinimumWindowSize(kMinimumWindowSize);
     connect(DlgItem<QPushButton>(res::IDC_INFO_OPEN_ORIGINAL), &QPushButton::clicked, this,
             [this] { OpenListedFile(m_strOriginal); });
     connect(DlgItem<QPushButton>(res::IDC_INFO_OPEN_DUPLICATE), &QPushButton::clicked, this,
@@ -41,7 +42,7 @@ void CInfoDlg::OnInitDialog() {
     }};
     for (const auto& [id, text] : fields) {
         auto* field = DlgItem<QLineEdit>(id);
-        field->setText(QFile::decodeName(text->c_str()));
+        field->setText(platform::PathText::ToDisplay(*text));
         // A long path shows its beginning; the rest scrolls into view.
         field->setCursorPosition(0);
     }
@@ -67,18 +68,8 @@ void CInfoDlg::ApplyLayout() {
     update();
 }
 
-void CInfoDlg::UpdateMinimumSize() {
-    const QSize frame = frameGeometry().size() - size();
-    setMinimumSize(kMinimumWindowSize - frame);
-}
-
 void CInfoDlg::resizeEvent(QResizeEvent* event) {
     CTemplateDialog::resizeEvent(event);
     if (GetDlgItem(res::IDC_INFO_GROUP))
         ApplyLayout();
-}
-
-void CInfoDlg::showEvent(QShowEvent* event) {
-    CTemplateDialog::showEvent(event);
-    UpdateMinimumSize();
 }

@@ -31,7 +31,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Left edge, distance of the right edge from the client's right edge, top edge and height
@@ -44,8 +43,6 @@ private:
     void OnInitDialog();
     void RecordLayout();
     void ApplyLayout();
-    // The minimum applies to the whole window; the frame's share is known only once shown.
-    void UpdateMinimumSize();
 
     // Shared by every instance; each opening records it afresh before using it.
     static std::array<Placement, kStretchingCount> s_layout;

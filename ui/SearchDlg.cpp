@@ -39,6 +39,29 @@ QWidget* CreateBoundControl(const res::ControlTemplate& control, QWidget* parent
 // Row data: the index of the entry of m_saSearchPaths that the row shows.
 constexpr int kEntryRole = Qt::UserRole;
 
+// The handler of each command of the window menu and of menus 130 and 131.
+struct CommandHandler {
+    int command;
+    void (CSearchDlg::*handler)();
+};
+
+constexpr CommandHandler kCommandHandlers[] = {
+    {res::IDM_ABOUTBOX, &CSearchDlg::OnAbout},
+    {res::ID_PATHS_ADD, &CSearchDlg::OnAddPath},
+    {res::ID_PATHS_REMOVE_SELECTED, &CSearchDlg::OnRemoveSelectedPaths},
+    {res::ID_PATHS_REMOVE_ALL, &CSearchDlg::OnRemoveAllPaths},
+    {res::ID_RESULTS_DELETE_SELECTED_DUPLICATES, &CSearchDlg::OnDeleteSelectedDuplicates},
+    {res::ID_RESULTS_DELETE_SELECTED_ORIGINALS, &CSearchDlg::OnDeleteSelectedOriginals},
+    {res::ID_RESULTS_DELETE_ALL, &CSearchDlg::OnDeleteAll},
+    {res::ID_RESULTS_OPEN_SELECTED_DUPLICATES, &CSearchDlg::OnOpenSelectedDuplicates},
+    {res::ID_RESULTS_OPEN_SELECTED_ORIGINALS, &CSearchDlg::OnOpenSelectedOriginals},
+    {res::ID_RESULTS_REMOVE_SELECTED, &CSearchDlg::OnRemoveSelectedItems},
+    {res::ID_RESULTS_TRASH_SELECTED, &CSearchDlg::OnTrashSelected},
+    {res::ID_RESULTS_LINK_SELECTED, &CSearchDlg::OnLinkSelected},
+    {res::ID_RESULTS_CLONE_SELECTED, &CSearchDlg::OnCloneSelected},
+    {res::ID_RESULTS_OPEN_CONTAINING_FOLDER, &CSearchDlg::OnOpenContainingFolder},
+};
+
 } // namespace
 
 CSearchDlg::CSearchDlg(QWidget* parent)
@@ -60,7 +83,9 @@ void CSearchDlg::OnInitDialog() {
     m_aboutAction->setData(res::IDM_ABOUTBOX);
     m_windowMenu->addSeparator();
     m_closeAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kCloseMenuText));
-    connect(m_aboutAction, &QAction::triggered, this, &CSearchDlg::OnAbout);
+    connect(m_windowMenu, &QMenu::triggered, this,
+            [this](const QAction* action) { OnCommand(action->data().toInt()); });
+    // Close is the window's own command, not one of ours.
     connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &CSearchDlg::OnAbout);
@@ -102,6 +127,7 @@ void CSearchDlg::OnInitDialog() {
     ApplyRunState(RunState::Idle);
     RecordLayout();
     ApplyLayout();
+    SetMinimumWindowSize(CSearchLayout::kMinimumWindowSize);
     // The first control in tab order has the focus when the window opens.
     GetDlgItem(res::IDC_SEARCH_ADD_PATH)->setFocus();
 }
@@ -186,20 +212,11 @@ void CSearchDlg::OnPathsRightClick() {
 }
 
 void CSearchDlg::OnCommand(int command) {
-    switch (command) {
-    case res::ID_PATHS_ADD:
-        OnAddPath();
-        break;
-    case res::ID_PATHS_REMOVE_SELECTED:
-        OnRemoveSelectedPaths();
-        break;
-    case res::ID_PATHS_REMOVE_ALL:
-        OnRemoveAllPaths();
-        break;
-    default:
-        OnResultCommand(command);
-        break;
-    }
+    for (const auto& [id, handler] : kCommandHandlers)
+        if (id == command) {
+            (this->*handler)();
+            return;
+        }
 }
 
 void CSearchDlg::OnAbout() {
@@ -248,23 +265,7 @@ void CSearchDlg::ApplyLayout() {
     m_progress->setGeometry(placement.progress);
 }
 
-void CSearchDlg::UpdateMinimumSize() {
-    const QSize frame = frameGeometry().size() - size();
-    setMinimumSize(CSearchLayout::kMinimumWindowSize - frame);
-}
-
 void CSearchDlg::resizeEvent(QResizeEvent* event) {
     CTemplateDialog::resizeEvent(event);
     ApplyLayout();
-    UpdateMinimumSize();
-}
-
-void CSearchDlg::moveEvent(QMoveEvent* event) {
-    CTemplateDialog::moveEvent(event);
-    UpdateMinimumSize();
-}
-
-void CSearchDlg::showEvent(QShowEvent* event) {
-    CTemplateDialog::showEvent(event);
-    UpdateMinimumSize();
 }

@@ -59,7 +59,10 @@ public:
 
     // Start/Stop (button 1000), and the result list with its commands (SearchDlgResults.cpp).
     void OnStartSearch();
+    // The result list's menu: at the pointer for a right click, below the row with the
+    // selection mark for the Menu key or Shift+F10; none without a selection mark.
     void OnResultsRightClick();
+    void OnResultsMenuKey();
     void OnRemoveSelectedItems();
     void OnDeleteSelectedDuplicates();
     void OnDeleteSelectedOriginals();
@@ -69,6 +72,9 @@ public:
     void OnOpenSelectedOriginals();
     // Moves the selected duplicates to the trash or replaces them by links or clones of their
     // originals, after a question that names what that frees.
+    void OnTrashSelected();
+    void OnLinkSelected();
+    void OnCloneSelected();
     void OnReclaimSelected(ReclaimAction action);
     // The folder holding the duplicate of the row with the selection mark, in the file manager.
     void OnOpenContainingFolder();
@@ -88,15 +94,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // Enter where no button takes it ends the program, but only while no worker runs.
     void OnOK() override;
 
 private:
     void OnInitDialog();
     void InitResultHandlers();
-    void OnResultCommand(int command);
+    void ShowResultsMenu(const QPoint& globalPos);
     // The freeing action a command of menu 131 stands for, if any.
     static std::optional<ReclaimAction> ReclaimActionOf(int command);
     // A worker has given the controls back (its last report has been shown).
@@ -114,8 +118,6 @@ private:
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
     void ApplyLayout();
-    // The minimum applies to the whole window; the frame's share is known only once shown.
-    void UpdateMinimumSize();
 
     QStandardItemModel m_pathModel;
     QMenu* m_windowMenu = nullptr;

@@ -4,6 +4,7 @@
 #include "SearchDlg.h"
 
 #include "CLabelProgressCtrl.h"
+#include "ControlText.h"
 #include "InfoDlg.h"
 #include "MessageBox.h"
 #include "OpenListedFile.h"
@@ -16,17 +17,27 @@
 #include "StatusTexts.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+// The keys that open a list's menu from the keyboard.
+bool IsMenuKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return key->key() == Qt::Key_Menu ||
+           (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
 }
 
 } // namespace
@@ -40,7 +51,9 @@ void CSearchDlg::InitResultHandlers() {
     m_listResults->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_listResults, &QWidget::customContextMenuRequested, this,
             &CSearchDlg::OnResultsRightClick);
-    // A double-click anywhere in the list counts, below the last row too.
+    // The Menu key and Shift+F10 on the list, and a double-click anywhere in it, below the last
+    // row too.
+    m_listResults->installEventFilter(this);
     m_listResults->viewport()->installEventFilter(this);
 
     connect(&m_reporter, &CDialogReporter::StatusTextChanged, this,
@@ -54,8 +67,8 @@ void CSearchDlg::InitResultHandlers() {
     // done with, over a window whose controls are back.
     connect(&m_reporter, &CDialogReporter::RunFailedShown, this, [this](const std::string& reason) {
         QTimer::singleShot(0, this, [this, reason] {
-            platform::MessageBox::Show(
-                this, {Text(reason), windowTitle(), platform::MessageBox::Icon::Error});
+            platform::MessageBox::Show(this, {ControlText::FromTemplate(reason), windowTitle(),
+                                              platform::MessageBox::Icon::Error});
         });
     });
 }
@@ -65,12 +78,24 @@ bool CSearchDlg::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         // After the list has handled the click, which moves the selection mark to the row.
         QMetaObject::invokeMethod(this, &CSearchDlg::OnResultsDoubleClick, Qt::QueuedConnection);
+    if (watched == m_listResults) {
+        if (IsMenuKey(event)) {
+            OnResultsMenuKey();
+            return true;
+        }
+        // The menu the window system makes of the Menu key opens at the pointer; the key
+        // itself has opened ours at the row already.
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+            return true;
+    }
     return CTemplateDialog::eventFilter(watched, event);
 }
 
 void CSearchDlg::OnStartSearch() {
-    if (m_core.m_saSearchPaths.empty()) {
-        m_progress->SetWindowText(StatusNoSearchPath());
+    if (m_searchWorker.RefuseWithoutSearchPath()) {
+        // Shown now: no run refreshes the window.
+        m_reporter.Flush();
         return;
     }
     if (g_bSearchActive) {
@@ -100,6 +125,21 @@ void CSearchDlg::OnControlsUnlocked() {
 }
 
 void CSearchDlg::OnResultsRightClick() {
+    ShowResultsMenu(QCursor::pos());
+}
+
+void CSearchDlg::OnResultsMenuKey() {
+    const QModelIndex mark = m_listResults->selectionModel()->currentIndex();
+    if (!mark.isValid())
+        return;
+    // Below the row with the selection mark, brought into view, so the menu leaves it visible.
+    m_listResults->scrollTo(mark);
+    const QRect row = m_listResults->visualRect(mark.siblingAtColumn(0));
+    ShowResultsMenu(
+        m_listResults->viewport()->mapToGlobal(QPoint(std::max(row.left(), 0), row.bottom())));
+}
+
+void CSearchDlg::ShowResultsMenu(const QPoint& globalPos) {
     if (!m_listResults->selectionModel()->currentIndex().isValid())
         return;
     // What each of the freeing commands would free is taken from the selection as it is now.
@@ -110,9 +150,9 @@ void CSearchDlg::OnResultsRightClick() {
         if (!action)
             return QString();
         const CFreedSpace freed = WhatActionFrees(m_core, records, *action);
-        return " (" + Text(FreedSpaceText(freed.files, freed.bytes)) + ")";
+        return " (" + ControlText::FromTemplate(FreedSpaceText(freed.files, freed.bytes)) + ")";
     };
-    OnCommand(PopupMenu::Track(res::kResultsMenu, QCursor::pos(), this, suffix));
+    OnCommand(PopupMenu::Track(res::kResultsMenu, globalPos, this, suffix));
 }
 
 std::optional<ReclaimAction> CSearchDlg::ReclaimActionOf(int command) {
@@ -128,37 +168,16 @@ std::optional<ReclaimAction> CSearchDlg::ReclaimActionOf(int command) {
     }
 }
 
-void CSearchDlg::OnResultCommand(int command) {
-    switch (command) {
-    case res::ID_RESULTS_DELETE_SELECTED_DUPLICATES:
-        OnDeleteSelectedDuplicates();
-        break;
-    case res::ID_RESULTS_DELETE_SELECTED_ORIGINALS:
-        OnDeleteSelectedOriginals();
-        break;
-    case res::ID_RESULTS_DELETE_ALL:
-        OnDeleteAll();
-        break;
-    case res::ID_RESULTS_OPEN_SELECTED_DUPLICATES:
-        OpenSelected(false);
-        break;
-    case res::ID_RESULTS_OPEN_SELECTED_ORIGINALS:
-        OpenSelected(true);
-        break;
-    case res::ID_RESULTS_REMOVE_SELECTED:
-        OnRemoveSelectedItems();
-        break;
-    case res::ID_RESULTS_TRASH_SELECTED:
-    case res::ID_RESULTS_LINK_SELECTED:
-    case res::ID_RESULTS_CLONE_SELECTED:
-        OnReclaimSelected(*ReclaimActionOf(command));
-        break;
-    case res::ID_RESULTS_OPEN_CONTAINING_FOLDER:
-        OnOpenContainingFolder();
-        break;
-    default:
-        break;
-    }
+void CSearchDlg::OnTrashSelected() {
+    OnReclaimSelected(ReclaimAction::Trash);
+}
+
+void CSearchDlg::OnLinkSelected() {
+    OnReclaimSelected(ReclaimAction::HardLink);
+}
+
+void CSearchDlg::OnCloneSelected() {
+    OnReclaimSelected(ReclaimAction::Clone);
 }
 
 void CSearchDlg::SelectedRows(std::vector<int>& rows, std::vector<int>& records) const {
@@ -171,7 +190,8 @@ void CSearchDlg::SelectedRows(std::vector<int>& rows, std::vector<int>& records)
 
 bool CSearchDlg::Confirm(std::string_view question, bool warning) {
     using platform::MessageBox;
-    return MessageBox::Show(this, {Text(question), Text(res::kAreYouSureCaption),
+    return MessageBox::Show(this, {ControlText::FromTemplate(question),
+                                   ControlText::FromTemplate(res::kAreYouSureCaption),
                                    warning ? MessageBox::Icon::Warning : MessageBox::Icon::Question,
                                    MessageBox::Buttons::YesNo}) == MessageBox::Answer::Yes;
 }

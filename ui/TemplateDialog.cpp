@@ -165,3 +165,32 @@ void CTemplateDialog::keyPressEvent(QKeyEvent* event) {
 void CTemplateDialog::OnOK() {
     accept();
 }
+
+void CTemplateDialog::SetMinimumWindowSize(const QSize& size) {
+    m_minimumWindowSize = size;
+    UpdateMinimumSize(false);
+}
+
+void CTemplateDialog::UpdateMinimumSize(bool mayGrow) {
+    if (m_minimumWindowSize.isEmpty())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize client = m_minimumWindowSize - frame;
+    setMinimumSize(mayGrow ? client : client.boundedTo(size()));
+}
+
+void CTemplateDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    UpdateMinimumSize(false);
+}
+
+void CTemplateDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    UpdateMinimumSize(false);
+}
+
+void CTemplateDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // Resizes before the window is shown are the template's own.
+    UpdateMinimumSize(isVisible());
+}

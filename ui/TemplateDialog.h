@@ -32,15 +32,28 @@ public:
     template <class T> T* DlgItem(int id) const { return qobject_cast<T*>(GetDlgItem(id)); }
 
 protected:
+    // The smallest window, frame and caption included, the user can size the dialog to. As a
+    // window that is held to its minimum only while it is being sized, the dialog still opens
+    // at its template's size; from its first resize on, the minimum holds.
+    void SetMinimumWindowSize(const QSize& size);
+
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // The OK command, from Enter where no push button takes it: ends the dialog with OK.
     virtual void OnOK();
 
 private:
     QWidget* CreateControl(const res::ControlTemplate& control);
+    // The client area's share of the minimum: the window's less the frame the window manager
+    // reports now (none before it has framed the window). Unless `mayGrow`, no more than the
+    // current size, so that neither opening nor learning the frame makes the window bigger.
+    void UpdateMinimumSize(bool mayGrow);
 
     const res::DialogTemplate& m_template;
     CDialogUnits m_units;
     bool m_hasDefaultButton = false;
+    QSize m_minimumWindowSize; // none while empty
     std::vector<std::pair<int, QWidget*>> m_items;
 };

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"@/a", "@/a/sub"},
                   "Cannot Add Search Path Because It Overlaps With Another Added Path.\n\n"
                   "Already Added Path Is...\n"},
-        ErrorCase{"SamePathInOtherCase", {"@/a", "@/A"}, "Already Added Path Is..."},
+        ErrorCase{"EarlierPathInsideLater", {"@/a/sub", "@/a"}, "Already Added Path Is..."},
+        ErrorCase{"SamePathWithTrailingSlash", {"@/a", "@/a/"}, "Already Added Path Is..."},
         ErrorCase{"NoPath", {"--fast"}, "no PATH given"},
         ErrorCase{"UnknownOption", {"--quick", "@/a"}, "unknown option '--quick'"},
         ErrorCase{"UnknownFormat", {"--format=xml", "@/a"}, "unknown format 'xml'"},
@@ -53,6 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "FileIsNoFolder", {"@/a/sub/x"}, "/a/sub/x: cannot be searched: Not a directory"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Paths are compared byte for byte: another case, or a longer name, is another folder.
+TEST(Cli, NamesThatOnlyLookAlikeAreSearchedTogether) {
+    TempDir tree;
+    tree.WriteFile("photos/x", "same bytes");
+    tree.WriteFile("Photos/x", "same bytes");
+    tree.WriteFile("photosabc/x", "same bytes");
+    const Outcome o =
+        RunCli(tree, {"--format=tsv", (tree / "photos"), (tree / "Photos"), (tree / "photosabc")});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "579BA4C7\t10\t" + (tree / "photos/x") + "\t" + (tree / "Photos/x") + "\n" +
+                         "579BA4C7\t10\t" + (tree / "photos/x") + "\t" + (tree / "photosabc/x") +
+                         "\n");
+}
 
 TEST(Cli, HelpAndVersion) {
     TempDir tree;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,39 @@ TEST(CLabelProgressCtrlAccessibility, PaintedTextIsNameAndValue) {
     EXPECT_EQ(accessible->text(QAccessible::Name), " Scanning: /home");
     bar.SetWindowText("");
     EXPECT_EQ(accessible->text(QAccessible::Value), "0%");
+}
+
+// How far the bar has got, for readers that ask for a value (AT-SPI's Value interface): the
+// range's bounds and the position as the bar holds them, a scaled total included.
+TEST_F(ShownBar, ValueIsThePositionOverTheRange) {
+    struct Case {
+        const char* name;
+        std::function<void(CLabelProgressCtrl&)> set;
+        int minimum, maximum, current;
+    };
+    const Case cases[] = {
+        {"AsConstructed", [](CLabelProgressCtrl&) {}, 0, 100, 0},
+        {"Range32", [](CLabelProgressCtrl& b) { b.SetRange32(-5, 20), b.SetPos(15); }, -5, 20, 15},
+        {"PastTheUpperBound", [](CLabelProgressCtrl& b) { b.SetRange32(0, 100), b.SetPos(150); }, 0,
+         100, 150},
+        {"DirectTotal", [](CLabelProgressCtrl& b) { b.SetRange64(7), b.SetPos64(7); }, 0, 7, 7},
+        {"ScaledTotal",
+         [](CLabelProgressCtrl& b) { b.SetRange64(3000000000), b.SetPos64(1500000000); }, 0, 100000,
+         50000},
+    };
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&m_bar);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    ASSERT_NE(value, nullptr);
+    for (const Case& c : cases) {
+        c.set(m_bar);
+        EXPECT_EQ(value->minimumValue().toInt(), c.minimum) << c.name;
+        EXPECT_EQ(value->maximumValue().toInt(), c.maximum) << c.name;
+        EXPECT_EQ(value->currentValue().toInt(), c.current) << c.name;
+    }
+    // Only the program moves the bar.
+    value->setCurrentValue(3);
+    EXPECT_EQ(m_bar.GetPos(), 50000);
 }
 
 } // namespace

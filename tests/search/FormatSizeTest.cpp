@@ -1,9 +1,14 @@
 #include "FormatSize.h"
 
+#include "CommaLocale.h"
+#include "StatusTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -35,5 +40,32 @@ INSTANTIATE_TEST_SUITE_P(
                     // Negative counts never reach a larger unit.
                     SizeCase{-kGB, "-1073741824.00 bytes"},
                     SizeCase{std::numeric_limits<std::int64_t>::max(), "8388608.00 TB"}));
+
+// The window runs under the user's locale; a German one must not turn the point into a comma,
+// neither in the size itself nor in the lines that show it.
+TEST(FormatSizeLocale, KeepsThePointUnderACommaLocale) {
+    const CommaLocale locale;
+    if (!locale.Active())
+        GTEST_SKIP() << CommaLocale::Missing();
+    const std::pair<std::string, std::string> cases[] = {
+        {FormatSize(6), "6.00 bytes"},
+        {FormatSize(123456789), "117.74 MB"},
+        {FormatSize(-kGB), "-1073741824.00 bytes"},
+        {StatusSummary(1, 1536, 0, 2, 1),
+         " Duplicate Files: 1, Wasted Space: 1.50 KB, Unaccessable: 0, Total Files: 2, Total "
+         "Directories: 1"},
+        {StatusSummaryWithEmpty(1, 6, 1, 0, 3, 1),
+         " Duplicate Files: 1, Wasted Space: 6.00 bytes, Empty Files: 1, Unaccessable: 0, Total "
+         "Files: 3, Total Directories: 1"},
+        {StatusDuplicatesDeleted(1, kMB, 0),
+         "Duplicates Deleted: 1, Wasted Space: 1.00 MB, Unaccessable Files: 0"},
+        {StatusOriginalsDeleted(1, kGB + kGB / 2),
+         "Orginal Files Deleted: 1, Wasted Space: 1.50 GB"},
+        {StatusDeleteAllDone(2, kTB, 0),
+         "Duplicates Deleted: 2, Wasted Space: 1.00 TB Unaccessable Files: 0"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
 
 } // namespace

@@ -16,49 +16,50 @@ struct OverlapCase {
 
 class PathOverlapCases : public ::testing::TestWithParam<OverlapCase> {};
 
-TEST_P(PathOverlapCases, FollowsTheContainmentRule) {
+TEST_P(PathOverlapCases, EqualBelowOrAboveAtASlash) {
     const OverlapCase& c = GetParam();
     EXPECT_EQ(PathsOverlap(c.added, c.stored), c.overlaps) << c.added << " vs " << c.stored;
 }
 
-// The byte 0xC3 alone and 0xFF are not UTF-8: they stay bytes of their own.
 INSTANTIATE_TEST_SUITE_P(
     Table, PathOverlapCases,
-    ::testing::Values(OverlapCase{"LongerContainsStored", "/srv/a", "/srv/ab", true},
-                      OverlapCase{"StoredContainsShorter", "/srv/ab", "/srv/a", true},
-                      OverlapCase{"EqualAfterLowering", "/srv/Data", "/SRV/DATA", true},
-                      OverlapCase{"TrailingSlash", "/srv/Data", "/srv/Data/", true},
+    ::testing::Values(OverlapCase{"Equal", "/data", "/data", true},
+                      OverlapCase{"TrailingSlashIsTheSameFolder", "/data", "/data/", true},
+                      OverlapCase{"StoredWithTrailingSlashes", "/data//", "/data", true},
+                      OverlapCase{"Below", "/data", "/data/sub", true},
+                      OverlapCase{"Above", "/data/sub/deeper", "/data", true},
+                      OverlapCase{"BelowTheStoredTrailingSlash", "/data/", "/data/sub", true},
+                      OverlapCase{"DoubledSlashStillBelow", "/data", "/data//sub", true},
+                      OverlapCase{"RootAboveEveryAbsolutePath", "/", "/home/u", true},
+                      OverlapCase{"AbsolutePathBelowTheRoot", "/srv/x", "/", true},
+                      OverlapCase{"RelativeBelow", "data", "data/sub", true},
+                      OverlapCase{"LongerSibling", "/data/ab", "/data/abc", false},
+                      OverlapCase{"ShorterSibling", "/data/abc", "/data/ab", false},
+                      OverlapCase{"OtherCase", "/home/u/photos", "/home/u/Photos", false},
+                      OverlapCase{"RelativeInsideAnotherName", "data", "a", false},
+                      OverlapCase{"RelativeNameOfAStoredFolder", "/home/u/Work/Docs", "Docs",
+                                  false},
+                      OverlapCase{"ContainedNotAtStart", "/data", "/home/x/data", false},
                       OverlapCase{"SameNameOtherParent", "/mnt/a/Music", "/mnt/b/Music", false},
-                      OverlapCase{"RelativeInsideStored", "/home/u/Work/Docs", "Docs", true},
-                      OverlapCase{"ContainedNotAtStart", "/data", "/home/x/data", true},
-                      OverlapCase{"Unrelated", "/srv/one", "/srv/two", false},
-                      OverlapCase{"Utf8Lowered", "/srv/ÄRGER", "/srv/ärger", true},
-                      OverlapCase{"GreekLowered", "/srv/ΣΟΦΙΑ", "/srv/σοφια", true},
-                      OverlapCase{"CyrillicDistinct", "/srv/Дом", "/srv/Дым", false},
-                      // "é" is C3 A9; the single byte A9 must not match inside it.
-                      OverlapCase{"NoMatchInsideCharacter", "/srv/caf\xC3\xA9", "\xA9", false},
-                      OverlapCase{"InvalidBytesCompareExactly", "/srv/\xFF\xFE", "/srv/\xFF\xFE",
-                                  true},
-                      OverlapCase{"InvalidBytesNotLowered", "/srv/\xC3", "/srv/\xE3", false},
-                      OverlapCase{"StrayByteStillMatches", "/srv/x\xC3", "\xC3", true}),
+                      OverlapCase{"RelativeAndTheRoot", "/", "data", false},
+                      // Names that are not UTF-8 compare as bytes like any other.
+                      OverlapCase{"InvalidBytesEqual", "/srv/\xFF\xFE", "/srv/\xFF\xFE/", true},
+                      OverlapCase{"InvalidBytesSibling", "/srv/\xC3", "/srv/\xE3", false},
+                      OverlapCase{"NonAsciiOtherCase", "/srv/ÄRGER", "/srv/ärger", false}),
     [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
-
-TEST(PathOverlap, LowerPathKeepsNonLetters) {
-    EXPECT_EQ(LowerPath("/Srv/ÄÖÜ 12_\xFF"), "/srv/äöü 12_\xFF");
-}
 
 TEST(PathOverlap, FindOverlapStopsAtFirstStoredPath) {
     const std::vector<std::string> stored{"/x/One", "/y/two", "/x/One/Sub"};
-    EXPECT_EQ(FindOverlap("/X/one/sub/deeper", stored), 0u);
-    EXPECT_EQ(FindOverlap("/y/TWO", stored), 1u);
-    EXPECT_FALSE(FindOverlap("/z", stored).has_value());
-    EXPECT_FALSE(FindOverlap("/x/one", {}).has_value());
+    EXPECT_EQ(FindOverlap("/x/One/Sub/deeper", stored), 0u);
+    EXPECT_EQ(FindOverlap("/y", stored), 1u);
+    EXPECT_FALSE(FindOverlap("/x/one/sub", stored).has_value());
+    EXPECT_FALSE(FindOverlap("/x/One", {}).has_value());
 }
 
-TEST(PathOverlap, MessageNamesStoredPathInItsOwnCase) {
-    EXPECT_EQ(OverlapMessage("/Srv/Data"),
+TEST(PathOverlap, MessageNamesStoredPathAsItWasStored) {
+    EXPECT_EQ(OverlapMessage("/Srv/Data/"),
               "Cannot Add Search Path Because It Overlaps With Another Added Path.\n\n"
-              "Already Added Path Is...\n/Srv/Data");
+              "Already Added Path Is...\n/Srv/Data/");
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -79,4 +81,36 @@ TEST(DialogReporter, RemovedRowsLeaveTheList) {
     ASSERT_TRUE(done);
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.RecordAt(0), 1);
+}
+
+// A new run clears the last run's rows at once, and its first text replaces the last summary
+// at once, without waiting for the refresh timer.
+TEST(DialogReporter, ANewRunClearsTheLastRowsAndSummaryAtOnce) {
+    CResultListModel model;
+    CDialogReporter reporter(model);
+    std::vector<std::string> texts;
+    QObject::connect(&reporter, &CDialogReporter::StatusTextChanged,
+                     [&](const std::string& text) { texts.push_back(text); });
+    reporter.AddResultRow(0, "ABCDEF01", "1", "/o", "/d");
+    reporter.SetStatusText("the last summary");
+    reporter.Flush();
+    ASSERT_EQ(model.rowCount(), 1);
+
+    reporter.BeginRun();
+    std::thread worker([&] {
+        reporter.DeleteAllRows();
+        reporter.SetRange64(100);
+        reporter.SetStatusText(" Found 0 files in 1 directories...");
+    });
+    worker.join();
+    // Only posted events are delivered here; the refresh timer does not fire.
+    QCoreApplication::sendPostedEvents(&reporter);
+    EXPECT_EQ(model.rowCount(), 0);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), " Found 0 files in 1 directories...");
+
+    // Later texts of the run wait for the timer as before.
+    reporter.SetStatusText(" Found 7 files in 2 directories...");
+    QCoreApplication::sendPostedEvents(&reporter);
+    EXPECT_EQ(texts.back(), " Found 0 files in 1 directories...");
 }

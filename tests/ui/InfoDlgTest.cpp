@@ -87,6 +87,18 @@ TEST(InfoDlg, WideningStretchesTheFieldsAndMovesNothingElse) {
     });
 }
 
+// The minimum counts the frame and caption and holds only once the dialog is sized: it opens
+// at its template's size even where that, with the frame, is below the minimum.
+TEST(InfoDlg, OpensAtItsTemplateSize) {
+    CInfoDlg dialog;
+    WhileOpen(dialog, [](CInfoDlg& d) {
+        const res::DialogTemplate& t = d.Template();
+        EXPECT_EQ(d.size(), QSize(d.Units().ToPixelsX(t.cx), d.Units().ToPixelsY(t.cy)));
+        const QSize frame = d.frameGeometry().size() - d.size();
+        EXPECT_EQ(d.minimumSize(), (CInfoDlg::kMinimumWindowSize - frame).boundedTo(d.size()));
+    });
+}
+
 TEST(InfoDlg, CannotBeMadeSmallerThanItsMinimum) {
     CInfoDlg dialog;
     WhileOpen(dialog, [](CInfoDlg& d) {

@@ -1,6 +1,7 @@
 // The result list's commands through the main window, over files found by a real search.
 #include "ResultsWindow.h"
 
+#include "CommaLocale.h"
 #include "RecordingShell.h"
 #include "SearchFlags.h"
 #include "Shell.h"
@@ -8,10 +9,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -304,14 +309,19 @@ TEST_F(ResultCommands, OpenCommandsGoToTheShellOncePerRow) {
     EXPECT_EQ(m_boxes.size(), 3u);
 }
 
-// The pop-up menu's texts, read while it is open, then dismissed.
-std::vector<std::string> MenuShownBy(const std::function<void()>& open) {
+// Where the pop-up menu opened, and its texts, read while it is open, then dismissed.
+struct MenuSeen {
+    QPoint at;
     std::vector<std::string> texts;
+};
+std::optional<MenuSeen> MenuSeenAfter(const std::function<void()>& open) {
+    std::optional<MenuSeen> seen;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            seen = MenuSeen{menu->pos(), {}};
             for (QAction* action : menu->actions())
-                texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+                seen->texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
             menu->close();
         }
     });
@@ -321,7 +331,13 @@ std::vector<std::string> MenuShownBy(const std::function<void()>& open) {
             popup->close();
     });
     open();
-    return texts;
+    return seen;
+}
+
+// The pop-up menu's texts, read while it is open, then dismissed.
+std::vector<std::string> MenuShownBy(const std::function<void()>& open) {
+    const std::optional<MenuSeen> seen = MenuSeenAfter(open);
+    return seen ? seen->texts : std::vector<std::string>{};
 }
 
 TEST_F(ResultCommands, ContextMenuOnlyWithASelectionMark) {
@@ -344,6 +360,76 @@ TEST_F(ResultCommands, ContextMenuOnlyWithASelectionMark) {
     const std::vector<std::string> texts = MenuShownBy([&] { Dlg().OnResultsRightClick(); });
     ASSERT_EQ(texts.size(), 14u);
     EXPECT_EQ(texts[10], "Move Selected Duplicates to &Trash (2 files, 2.00 KB)");
+}
+
+// From the keyboard the menu opens below the row with the selection mark, wherever the
+// pointer is, and only when there is a mark.
+TEST_F(ResultCommands, MenuKeyAndShiftF10OpenTheMenuAtTheCurrentRow) {
+    SearchPairs(3);
+    Dlg().show();
+    Dlg().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dlg()));
+    QTreeView* list = Dlg().m_listResults;
+    list->setFocus();
+    QCursor::setPos(list->mapToGlobal(QPoint(list->width() - 5, 5)));
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{"Menu", Qt::Key_Menu, Qt::NoModifier},
+                        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}};
+    for (const Key& k : keys) {
+        Select({});
+        list->selectionModel()->clearCurrentIndex();
+        EXPECT_FALSE(MenuSeenAfter([&] { QTest::keyClick(list, k.key, k.modifiers); }))
+            << k.name << " without a selection mark";
+        Select({2});
+        const QRect row = list->visualRect(Dlg().m_resultModel.index(2, 0));
+        const std::optional<MenuSeen> seen =
+            MenuSeenAfter([&] { QTest::keyClick(list, k.key, k.modifiers); });
+        ASSERT_TRUE(seen) << k.name;
+        EXPECT_EQ(seen->at, list->viewport()->mapToGlobal(row.bottomLeft())) << k.name;
+        // The described items and, below a separator, the freeing ones.
+        EXPECT_EQ(seen->texts.size(), 14u) << k.name;
+        EXPECT_EQ(seen->texts.front(), "&Delete Selected Duplicate && Empty Files") << k.name;
+    }
+    // Plain F10 opens nothing.
+    EXPECT_FALSE(MenuSeenAfter([&] { QTest::keyClick(list, Qt::Key_F10); }));
+}
+
+// A command chosen from the keyboard menu reaches its handler.
+TEST_F(ResultCommands, CommandChosenFromTheKeyboardMenuRuns) {
+    SearchPairs(3);
+    Dlg().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg()));
+    Select({0});
+    const std::string removed = Column(CResultListModel::ColumnDuplicate)[0];
+    QTimer::singleShot(50, [] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (action->data().toInt() == ID_RESULTS_REMOVE_SELECTED)
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    QTest::keyClick(Dlg().m_listResults, Qt::Key_Menu);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(RowOf(removed), -1);
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+// Under a German user's locale the summary and the deletion's line still read "1.00 KB".
+TEST_F(ResultCommands, SummaryAndDeletionLineKeepTheirPointUnderACommaLocale) {
+    const CommaLocale locale;
+    if (!locale.Active())
+        GTEST_SKIP() << CommaLocale::Missing();
+    SearchPairs(1);
+    EXPECT_EQ(Status(), " Duplicate Files: 1, Wasted Space: 1.00 KB, Unaccessable: 0, Total "
+                        "Files: 2, Total Directories: 0");
+    Select({0});
+    Command(ID_RESULTS_DELETE_SELECTED_DUPLICATES);
+    EXPECT_EQ(Status(), "Duplicates Deleted: 1, Wasted Space: 0.00 bytes, Unaccessable Files: 0");
 }
 
 TEST_F(ResultCommands, DoubleClickShowsTheMarkedRow) {

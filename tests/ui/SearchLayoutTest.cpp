@@ -94,29 +94,32 @@ protected:
 };
 
 TEST_F(DialogLayoutTest, TheTemplateLeavesTheControlsWhereTheyWere) {
-    // Recording and applying at the template size moved nothing.
-    const QRect results = m_dialog.Units().ToPixels(7, 90, 374, 92);
-    const QRect progress = m_dialog.Units().ToPixels(7, 187, 374, 10);
-    const int grown = m_dialog.height() - m_dialog.Units().ToPixelsY(204);
+    // The window opens at the template's size, even where that is below the minimum, and
+    // recording and applying there moved nothing.
+    EXPECT_EQ(m_dialog.size(),
+              QSize(m_dialog.Units().ToPixelsX(388), m_dialog.Units().ToPixelsY(204)));
     EXPECT_EQ(m_start.at(IDC_SEARCH_PATH_LIST), m_dialog.Units().ToPixels(7, 32, 374, 53));
-    EXPECT_EQ(m_start.at(IDC_SEARCH_RESULT_LIST), results.adjusted(0, 0, 0, grown));
-    EXPECT_EQ(m_start.at(IDC_SEARCH_PROGRESS), progress.translated(0, grown));
+    EXPECT_EQ(m_start.at(IDC_SEARCH_RESULT_LIST), m_dialog.Units().ToPixels(7, 90, 374, 92));
+    EXPECT_EQ(m_start.at(IDC_SEARCH_PROGRESS), m_dialog.Units().ToPixels(7, 187, 374, 10));
 }
 
 TEST_F(DialogLayoutTest, WideningAndHeighteningTheWindow) {
+    // From a window above the minimum, which then holds.
+    m_dialog.resize(m_dialog.size().expandedTo(QSize(700, 500)));
+    const std::map<int, QRect> start = Geometries();
     const int d = 123;
     m_dialog.resize(m_dialog.width() + d, m_dialog.height());
     std::map<int, QRect> now = Geometries();
     for (int id : {IDC_SEARCH_PATH_LIST, IDC_SEARCH_RESULT_LIST, IDC_SEARCH_PROGRESS})
-        EXPECT_EQ(now.at(id), m_start.at(id).adjusted(0, 0, d, 0)) << id;
+        EXPECT_EQ(now.at(id), start.at(id).adjusted(0, 0, d, 0)) << id;
     ExpectFixedControlsStayed();
 
     m_dialog.resize(m_dialog.width(), m_dialog.height() + d);
     now = Geometries();
-    EXPECT_EQ(now.at(IDC_SEARCH_PATH_LIST), m_start.at(IDC_SEARCH_PATH_LIST).adjusted(0, 0, d, 0));
+    EXPECT_EQ(now.at(IDC_SEARCH_PATH_LIST), start.at(IDC_SEARCH_PATH_LIST).adjusted(0, 0, d, 0));
     EXPECT_EQ(now.at(IDC_SEARCH_RESULT_LIST),
-              m_start.at(IDC_SEARCH_RESULT_LIST).adjusted(0, 0, d, d));
-    EXPECT_EQ(now.at(IDC_SEARCH_PROGRESS), m_start.at(IDC_SEARCH_PROGRESS).adjusted(0, d, d, d));
+              start.at(IDC_SEARCH_RESULT_LIST).adjusted(0, 0, d, d));
+    EXPECT_EQ(now.at(IDC_SEARCH_PROGRESS), start.at(IDC_SEARCH_PROGRESS).adjusted(0, d, d, d));
     ExpectFixedControlsStayed();
 }
 
@@ -148,12 +151,15 @@ void PrintTo(const DragCase& c, std::ostream* os) {
 class MinimumSizeTest : public DialogLayoutTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(MinimumSizeTest, DraggingAnEdgeStopsAtTheMinimum) {
+    // Opening never made the window bigger; once it has been sized, the minimum is the whole
+    // window's.
     const QSize frame = m_dialog.frameGeometry().size() - m_dialog.size();
+    EXPECT_EQ(m_dialog.minimumSize(), (QSize(580, 350) - frame).boundedTo(m_dialog.size()));
+    m_dialog.setGeometry(QRect(m_dialog.pos(), QSize(900, 700)));
     EXPECT_EQ(m_dialog.minimumSize() + frame, QSize(580, 350));
 
     // From a window well above the minimum, the dragged edges go to 100 pixels from the
     // opposite ones.
-    m_dialog.setGeometry(QRect(m_dialog.pos(), QSize(900, 700)));
     QRect proposed = m_dialog.geometry();
     const Qt::Edges e = GetParam().edges;
     if (e & Qt::LeftEdge)

@@ -28,7 +28,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         for (const char* folder :
-             {"A", "AB", "B", "C", "Data", "DATA", "Work/Docs", "Docs", "c/Music", "d/Music"})
+             {"A", "B", "C", "Data/sub", "DATA/sub", "Work/Docs", "Docs", "c/Music", "d/Music",
+              "abc", "ab", "photos", "Photos", "data", "a"})
             ASSERT_TRUE(QDir(m_dir.path()).mkpath(folder));
         m_previousCwd = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
@@ -128,24 +129,30 @@ TEST_P(OverlapTest, OverlappingPathsAreRefusedWithTheWarning) {
     EXPECT_EQ(Rows(dialog).size(), 1u);
 }
 
-// C:\A and C:\AB, case, a trailing separator, a relative path and two drives, as Linux paths.
+// Equal, below and above at a '/' refuse; siblings that merely share a prefix, another case,
+// and a relative name that occurs inside a stored path do not.
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverlapTest,
-    ::testing::Values(OverlapCase{"LongerAfterShorter", "@/A", "@/AB", true},
-                      OverlapCase{"ShorterAfterLonger", "@/AB", "@/A", true},
-                      OverlapCase{"OtherCase", "@/Data", "@/DATA", true},
+    ::testing::Values(OverlapCase{"Equal", "@/Data", "@/Data", true},
                       OverlapCase{"TrailingSeparator", "@/Data", "@/Data/", true},
-                      OverlapCase{"RelativeInsideStored", "@/Work/Docs", "Docs", true},
+                      OverlapCase{"Below", "@/Data", "@/Data/sub", true},
+                      OverlapCase{"Above", "@/Work/Docs", "@/Work", true},
+                      OverlapCase{"RelativeBelow", "Work", "Work/Docs", true},
+                      OverlapCase{"ShorterSibling", "@/abc", "@/ab", false},
+                      OverlapCase{"LongerSibling", "@/ab", "@/abc", false},
+                      OverlapCase{"OtherCase", "@/photos", "@/Photos", false},
+                      OverlapCase{"RelativeInsideAnotherName", "data", "a", false},
+                      OverlapCase{"RelativeNameOfAStoredFolder", "@/Work/Docs", "Docs", false},
                       OverlapCase{"TwoDrives", "@/c/Music", "@/d/Music", false},
                       OverlapCase{"Siblings", "@/B", "@/C", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SearchPathsTest, RefusalNamesTheStoredPathInItsStoredCase) {
+TEST_F(SearchPathsTest, RefusalNamesTheStoredPathAsItWasStored) {
     CSearchDlg dialog;
-    ASSERT_TRUE(Add(dialog, "@/DATA").empty());
-    const std::vector<Box> boxes = Add(dialog, "@/Data/");
+    ASSERT_TRUE(Add(dialog, "@/DATA/").empty());
+    const std::vector<Box> boxes = Add(dialog, "@/DATA/sub");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.ends_with("\n" + Expand("@/DATA"))) << boxes[0].text;
+    EXPECT_TRUE(boxes[0].text.ends_with("\n" + Expand("@/DATA/"))) << boxes[0].text;
 }
 
 TEST_F(SearchPathsTest, CancelledAddChangesNothing) {

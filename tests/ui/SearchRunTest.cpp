@@ -5,6 +5,7 @@
 #include "StatusTexts.h"
 #include "Strings.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QTest>
 #include <QTreeView>
@@ -62,6 +63,23 @@ TEST_F(SearchRun, FromStartToSummary) {
         EXPECT_EQ(Column(2)[r], core.m_saDupOriginals[k]);
         EXPECT_EQ(Column(3)[r], core.m_saDupFiles[k]);
     }
+}
+
+// A screen reader reads how far a run is from the bar's value: at its maximum once the run has
+// finished.
+TEST_F(SearchRun, ProgressValueStandsAtTheMaximumAfterARun) {
+    for (int i = 0; i < 5; ++i)
+        m_tmp.WriteFile("f" + std::to_string(i), std::to_string(i));
+    Dlg().show();
+    SearchAll();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Dlg().m_progress);
+    ASSERT_NE(bar, nullptr);
+    QAccessibleValueInterface* value = bar->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 5);
+    EXPECT_EQ(value->currentValue().toInt(), 5);
+    EXPECT_EQ(bar->text(QAccessible::Value).toStdString(), Status());
 }
 
 TEST_F(SearchRun, NoSearchPathOnlySetsTheStatusText) {
