@@ -7,7 +7,7 @@ set -euo pipefail
 pkgs=()
 for what in "$@"; do
     case "$what" in
-    build) pkgs+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core) ;;
+    build) pkgs+=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core scdoc) ;;
     test) pkgs+=(libgtest-dev libgmock-dev) ;;
     bench) pkgs+=(libbenchmark-dev zlib1g-dev fdupes jdupes rdfind rmlint python3 time) ;;
     xvfb) pkgs+=(xvfb xauth) ;;
