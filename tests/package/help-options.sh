@@ -5,4 +5,4 @@
 set -euo pipefail
 
 "$1" --help | sed -nE 's/^ +(-[^ ].*)$/\1/p' | sed -E 's/  .*//; s/, /\n/g' |
-    sed -E 's/[=[].*//' | grep -vx -- '--' | sort -u
+    sed -E 's/[=[ ].*//' | grep -vx -- '--' | sort -u
