@@ -1,6 +1,9 @@
 # Run by cpack on the staged tree of the .deb, before it is packed: what Debian's policy asks
 # of a binary package beyond what `cmake --install` gives (a copyright file, a Debian
 # changelog, compressed manual pages).
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+    return()
+endif()
 set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(doc "${root}/share/doc/${CPACK_PACKAGE_NAME}")
 
