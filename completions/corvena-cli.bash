@@ -4,6 +4,18 @@ _corvena_cli() {
     local cur prev words cword split
     _init_completion -s || return
 
+    # Only paths follow "--"; at most one action may be given.
+    local i action=
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+        --)
+            _filedir
+            return
+            ;;
+        --trash | --link | --clone | --delete) action=${words[i]} ;;
+        esac
+    done
+
     case $prev in
     --format)
         COMPREPLY=($(compgen -W 'text tsv csv json' -- "$cur"))
@@ -15,18 +27,9 @@ _corvena_cli() {
     esac
     $split && return
 
-    local i action=
-    for ((i = 1; i < cword; i++)); do
-        case ${words[i]} in
-        --) _filedir && return ;;
-        --trash | --link | --clone | --delete) action=${words[i]} ;;
-        esac
-    done
-
     if [[ $cur == -* ]]; then
         local opts='--fast --include-empty --format= --null -0 --exclude= --min-size=
             --max-size= --dry-run --help -h --version --'
-        # At most one action may be given.
         [[ -z $action ]] && opts+=' --trash --link --clone --delete'
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

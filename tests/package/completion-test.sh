@@ -57,6 +57,7 @@ cases=(
     "corvena-cli photos/|one.jpg,2024|--fast"
     "corvena-cli --fast ph|photos|--fast"
     "corvena-cli -- -|-odd|--fast,--help"
+    "corvena-cli -- --format |photos|text"
 )
 
 passed=0 failed=0 bad=0
