@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a step needs are installed: installs them when run as root,
 # otherwise prints the one apt-get line that is needed and fails.
-# Usage: scripts/deps.sh build|test|bench|xvfb|icons ...
+# Usage: scripts/deps.sh build|test|package|chroot|bench|xvfb|icons ...
 set -euo pipefail
 
 pkgs=()
 for what in "$@"; do
     case "$what" in
     build) pkgs+=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-        fonts-dejavu-core libxxhash-dev libglib2.0-dev) ;;
+        fonts-dejavu-core libxxhash-dev libglib2.0-dev scdoc) ;;
     test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs locales) ;;
+    package) pkgs+=(desktop-file-utils appstream groff-base man-db dpkg-dev bash-completion zsh fish) ;;
+    chroot) pkgs+=(debootstrap) ;;
     bench) pkgs+=(libbenchmark-dev zlib1g-dev fdupes jdupes rdfind rmlint python3 time) ;;
     xvfb) pkgs+=(xvfb xauth) ;;
     icons) pkgs+=(librsvg2-bin) ;;

@@ -1,0 +1,40 @@
+# bash completion for corvena-cli: its options, their values, and paths.
+
+_corvena_cli() {
+    local cur prev words cword split
+    _init_completion -s || return
+
+    # Only paths follow "--"; at most one action may be given.
+    local i action=
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+        --)
+            _filedir
+            return
+            ;;
+        --trash | --link | --clone | --delete) action=${words[i]} ;;
+        esac
+    done
+
+    case $prev in
+    --format)
+        COMPREPLY=($(compgen -W 'text tsv csv json' -- "$cur"))
+        return
+        ;;
+    --exclude | --min-size | --max-size)
+        return
+        ;;
+    esac
+    $split && return
+
+    if [[ $cur == -* ]]; then
+        local opts='--fast --include-empty --format= --null -0 --exclude= --min-size=
+            --max-size= --dry-run --help -h --version --'
+        [[ -z $action ]] && opts+=' --trash --link --clone --delete'
+        COMPREPLY=($(compgen -W "$opts" -- "$cur"))
+        [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
+        return
+    fi
+    _filedir
+}
+complete -F _corvena_cli corvena-cli
