@@ -57,7 +57,8 @@ class ColdTree:
         used = int(subprocess.run(["du", "-sk", tree], capture_output=True, text=True,
                                   check=True).stdout.split()[0])
         subprocess.run(["truncate", "-s", f"{used * 2 + 262144}K", self.image], check=True)
-        subprocess.run(["mkfs.ext4", "-q", "-F", self.image], check=True)
+        # One inode per 4 KiB: the trees hold many small files.
+        subprocess.run(["mkfs.ext4", "-q", "-F", "-i", "4096", self.image], check=True)
         self.device = subprocess.run(["losetup", "--direct-io=on", "-f", "--show", self.image],
                                      capture_output=True, text=True,
                                      check=True).stdout.strip()
