@@ -60,8 +60,7 @@ int CSearchCore::DeleteRecordFile(int k, DeleteTarget target) {
     if (!MayWrite(path) || ::unlink(path.c_str()) != 0)
         return 0;
     m_nWastedBytes -= SizeValue(m_saDupSizes[k]);
-    m_saDupFiles[k].clear();
-    m_saDupOriginals[k].clear();
+    BlankRecord(k);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "ControlText.h"
 #include "ListColumns.h"
 #include "MessageBox.h"
+#include "MiddleElideDelegate.h"
 #include "PathOverlap.h"
 #include "PathText.h"
 #include "PopupMenu.h"
@@ -43,7 +44,7 @@ constexpr int kEntryRole = Qt::UserRole;
 
 CSearchDlg::CSearchDlg(QWidget* parent)
     : CTemplateDialog(res::kSearchTemplate, parent, CreateBoundControl), m_hIcon(res::AppIcon()),
-      m_reporter(m_resultModel), m_core(m_reporter) {
+      m_resultModel(m_core), m_reporter(m_resultModel), m_core(m_reporter) {
     m_listPaths = DlgItem<QTreeView>(res::IDC_SEARCH_PATH_LIST);
     m_listResults = DlgItem<QTreeView>(res::IDC_SEARCH_RESULT_LIST);
     m_progress = DlgItem<CLabelProgressCtrl>(res::IDC_SEARCH_PROGRESS);
@@ -94,6 +95,13 @@ void CSearchDlg::OnInitDialog() {
     m_listResults->setAccessibleName(ControlText::FromTemplate(res::kResultListName));
     for (int c = 0; c < CResultListModel::ColumnCount; ++c)
         m_listResults->setColumnWidth(c, CResultListModel::ColumnWidth(c));
+    // A click on a header sorts by that column, a second one reverses; the list starts, and
+    // every search starts it again, in the order found.
+    m_listResults->header()->setSortIndicator(CResultListModel::FoundOrder, Qt::AscendingOrder);
+    m_listResults->setSortingEnabled(true);
+    auto* paths = new CMiddleElideDelegate(m_listResults);
+    m_listResults->setItemDelegateForColumn(CResultListModel::ColumnOriginal, paths);
+    m_listResults->setItemDelegateForColumn(CResultListModel::ColumnDuplicate, paths);
 
     connect(DlgItem<QPushButton>(res::IDC_SEARCH_ADD_PATH), &QPushButton::clicked, this,
             &CSearchDlg::OnAddPath);

@@ -69,7 +69,7 @@ public:
     void OnResultsDoubleClick();
 
     QIcon m_hIcon;
-    CResultListModel m_resultModel;
+    CResultListModel m_resultModel; // reads its rows' texts from m_core
     CDialogReporter m_reporter;
     CSearchCore m_core; // the search state: paths, options, counters, file and result lists
     QTreeView* m_listPaths = nullptr;

@@ -1,6 +1,8 @@
 #include "DialogReporter.h"
 
+#include "RecordingReporter.h"
 #include "ResultListModel.h"
+#include "SearchCore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,7 +25,9 @@ bool WaitForUnlock(QSignalSpy& unlocked) {
 } // namespace
 
 TEST(DialogReporter, EveryRowAndTheLastTextArriveWhenTheWorkerEnds) {
-    CResultListModel model;
+    RecordingReporter unused;
+    const CSearchCore core(unused);
+    CResultListModel model(core);
     CDialogReporter reporter(model);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy unlocked(&reporter, &CDialogReporter::ControlsUnlocked);
@@ -63,9 +67,10 @@ TEST(DialogReporter, EveryRowAndTheLastTextArriveWhenTheWorkerEnds) {
 }
 
 TEST(DialogReporter, RemovedRowsLeaveTheList) {
-    CResultListModel model;
-    model.AddRows(
-        {{0, "A", "1", "/o", "/d0"}, {1, "A", "1", "/o", "/d1"}, {2, "A", "1", "/o", "/d2"}});
+    RecordingReporter unused;
+    const CSearchCore core(unused);
+    CResultListModel model(core);
+    model.AddRows({0, 1, 2});
     CDialogReporter reporter(model);
     QSignalSpy unlocked(&reporter, &CDialogReporter::ControlsUnlocked);
     reporter.BeginRun();

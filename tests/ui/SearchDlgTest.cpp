@@ -54,7 +54,7 @@ TEST(SearchDlgTest, StartsIdleWithEverythingReset) {
     EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(IDC_SEARCH_ADD_PATH));
 }
 
-TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndNoSorting) {
+TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndOnlyResultsSort) {
     CSearchDlg dialog;
     struct Column {
         QTreeView* list;
@@ -82,9 +82,13 @@ TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndNoSorting) {
     for (QTreeView* list : {dialog.m_listPaths, dialog.m_listResults}) {
         EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
-        EXPECT_FALSE(list->isSortingEnabled());
-        EXPECT_FALSE(list->header()->sectionsClickable());
     }
+    EXPECT_FALSE(dialog.m_listPaths->isSortingEnabled());
+    EXPECT_FALSE(dialog.m_listPaths->header()->sectionsClickable());
+    // The result list sorts on a header click, starting in the order found.
+    EXPECT_TRUE(dialog.m_listResults->isSortingEnabled());
+    EXPECT_TRUE(dialog.m_listResults->header()->sectionsClickable());
+    EXPECT_EQ(dialog.m_listResults->header()->sortIndicatorSection(), CResultListModel::FoundOrder);
 }
 
 TEST(SearchDlgTest, WindowMenuHasAboutOnTopThenASeparatorThenClose) {
