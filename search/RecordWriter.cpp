@@ -19,6 +19,22 @@ void AppendHex(std::string& out, const char* prefix, unsigned char byte) {
     out += kDigits[byte & 0xF];
 }
 
+// A field as RFC 4180 has it: in double quotes, with each quote doubled, when it holds a comma,
+// a quote or a line break; as it is otherwise.
+void AppendCsvField(std::string& out, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out.append(field);
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
 } // namespace
 
 std::string EscapeForLine(std::string_view path) {
@@ -119,6 +135,14 @@ void WriteRecords(const CSearchCore& core, const std::vector<int>& records, Reco
             if (!empty)
                 line.append(EscapeForLine(original));
             line.append("\t").append(EscapeForLine(duplicate)).append("\n");
+            break;
+        case RecordFormat::Csv:
+            line.append(crc).append(",").append(size).append(",");
+            if (!empty)
+                AppendCsvField(line, original);
+            line.append(",");
+            AppendCsvField(line, duplicate);
+            line.append("\r\n");
             break;
         case RecordFormat::Json:
             line.append(at == 0 ? "\n" : ",\n");

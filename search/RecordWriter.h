@@ -13,7 +13,8 @@ std::string EscapeForLine(std::string_view path);
 std::string JsonString(std::string_view text);
 
 // The forms a list of result records is written in, by the command line and by the window.
-enum class RecordFormat { Text, Tsv, Json };
+// Csv: RFC 4180 fields, the bytes of a path as they are, quoted where they need it.
+enum class RecordFormat { Text, Tsv, Csv, Json };
 
 // Every record of the core, in the order found.
 std::vector<int> AllRecords(const CSearchCore& core);

@@ -55,13 +55,22 @@ CSearchDlg::~CSearchDlg() = default;
 
 void CSearchDlg::OnInitDialog() {
     // Window managers keep their window menu to themselves, so ours opens on a right-click on
-    // the dialog's background: About at the top, a separator, then Close.
+    // the dialog's background: About at the top, a separator, the window-wide commands, a
+    // separator, then Close.
     m_windowMenu = new QMenu(this);
     m_aboutAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kAboutMenuText));
     m_aboutAction->setData(res::IDM_ABOUTBOX);
     m_windowMenu->addSeparator();
+    m_optionsAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kOptionsMenuText));
+    m_optionsAction->setData(res::IDM_OPTIONS);
+    m_saveResultsAction =
+        m_windowMenu->addAction(ControlText::FromTemplate(res::kSaveResultsMenuText));
+    m_saveResultsAction->setData(res::IDM_SAVE_RESULTS);
+    m_windowMenu->addSeparator();
     m_closeAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kCloseMenuText));
     connect(m_aboutAction, &QAction::triggered, this, &CSearchDlg::OnAbout);
+    connect(m_optionsAction, &QAction::triggered, this, &CSearchDlg::OnOptions);
+    connect(m_saveResultsAction, &QAction::triggered, this, &CSearchDlg::OnSaveResults);
     connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &CSearchDlg::OnAbout);
@@ -139,6 +148,9 @@ void CSearchDlg::ApplyRunState(RunState state) {
     m_listResults->setEnabled(idle);
     m_closeAction->setEnabled(idle);
     m_aboutAction->setEnabled(true);
+    // The options are read at Start; the rows to save change while a worker runs.
+    m_optionsAction->setEnabled(idle);
+    m_saveResultsAction->setEnabled(idle);
 }
 
 void CSearchDlg::OnAddPath() {

@@ -46,6 +46,9 @@ public:
     void OnRemoveAllPaths();
     // The About box, from the window menu or F1.
     void OnAbout();
+    // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
+    void OnOptions();
+    void OnSaveResults();
     // A command chosen from one of the window's menus.
     void OnCommand(int command);
 
@@ -109,6 +112,8 @@ private:
     QStandardItemModel m_pathModel;
     QMenu* m_windowMenu = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_optionsAction = nullptr;
+    QAction* m_saveResultsAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
     // Declared after m_core: destroyed first, each stops its thread and waits for it, so no

@@ -11,6 +11,7 @@
 #include "ResourceIds.h"
 #include "ResultStrings.h"
 #include "SearchFlags.h"
+#include "SearchOptions.h"
 #include "SelectedRows.h"
 #include "StatusTexts.h"
 
@@ -75,6 +76,7 @@ void CSearchDlg::OnStartSearch() {
         return;
     m_core.m_bIncludeEmptyFiles = DlgItem<QCheckBox>(res::IDC_SEARCH_INCLUDE_EMPTY)->isChecked();
     m_core.m_bFastCrc = DlgItem<QCheckBox>(res::IDC_SEARCH_FAST_CRC)->isChecked();
+    m_core.m_filters = CSearchOptions::Load().ToFilters();
     // The rows go before the worker empties the records they read; the run starts in the
     // order found.
     m_resultModel.Clear();
