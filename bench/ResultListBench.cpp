@@ -3,6 +3,7 @@
 // ways, with half of them selected), and to remove the selected half as "&Remove Selected Items
 // From List" does (the selected-row walk, the blanking, the one-pass removal, the relayout).
 #include "ResultListModel.h"
+#include "ResultSorting.h"
 #include "SearchCore.h"
 #include "SelectedRows.h"
 
@@ -77,8 +78,7 @@ int main(int argc, char** argv) {
     view.setSelectionMode(QAbstractItemView::ExtendedSelection);
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setModel(&model);
-    view.header()->setSortIndicator(CResultListModel::FoundOrder, Qt::AscendingOrder);
-    view.setSortingEnabled(true);
+    EnableResultSorting(view, model);
     view.resize(800, 400);
     view.show();
     Settle();
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& sort : sorts) {
         t.restart();
-        view.sortByColumn(sort.column, sort.order);
+        view.header()->setSortIndicator(sort.column, sort.order);
         Settle();
         const double ms = Ms(t);
         std::printf("sort by %s: %.0f ms, %zu rows still selected\n", sort.name, ms,
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     }
 
     t.restart();
-    view.sortByColumn(CResultListModel::ColumnDuplicate, Qt::AscendingOrder);
+    view.header()->setSortIndicator(CResultListModel::ColumnDuplicate, Qt::AscendingOrder);
     Settle();
     const double sortMs = Ms(t);
     t.restart();

@@ -12,6 +12,7 @@
 #include "PathText.h"
 #include "PopupMenu.h"
 #include "ResourceIds.h"
+#include "ResultSorting.h"
 #include "SearchFlags.h"
 #include "SearchLayout.h"
 #include "StatusTexts.h"
@@ -106,8 +107,7 @@ void CSearchDlg::OnInitDialog() {
         m_listResults->setColumnWidth(c, CResultListModel::ColumnWidth(c));
     // A click on a header sorts by that column, a second one reverses; the list starts, and
     // every search starts it again, in the order found.
-    m_listResults->header()->setSortIndicator(CResultListModel::FoundOrder, Qt::AscendingOrder);
-    m_listResults->setSortingEnabled(true);
+    EnableResultSorting(*m_listResults, m_resultModel);
     auto* paths = new CMiddleElideDelegate(m_listResults);
     m_listResults->setItemDelegateForColumn(CResultListModel::ColumnOriginal, paths);
     m_listResults->setItemDelegateForColumn(CResultListModel::ColumnDuplicate, paths);

@@ -27,6 +27,7 @@ protected:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
     std::vector<std::string> Sizes() { return Column(CResultListModel::ColumnSize); }
+    std::string Dup(int i) { return m_tmp / ("d/" + std::to_string(i)); }
 
     const std::vector<int> kSizes{3000, 100, 2000, 100000, 20};
 };
@@ -36,10 +37,16 @@ TEST_F(ResultSort, HeaderSortsReversesAndANewSearchReturnsToTheOrderFound) {
     SearchPairs();
     const std::vector<std::string> found = Column(CResultListModel::ColumnDuplicate);
 
+    // The rows of 2000 and 100000 bytes selected, the latter current: they stay so.
+    Select({RowOf(Dup(2)), RowOf(Dup(3))});
     ClickHeader(CResultListModel::ColumnSize);
     EXPECT_EQ(Sizes(), (std::vector<std::string>{"20", "100", "2000", "3000", "100000"}));
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(Dlg().m_listResults->selectionModel()->currentIndex().row(), 4);
     ClickHeader(CResultListModel::ColumnSize);
     EXPECT_EQ(Sizes(), (std::vector<std::string>{"100000", "3000", "2000", "100", "20"}));
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(Dlg().m_listResults->selectionModel()->currentIndex().row(), 0);
 
     // A search run disables the list and its header: no sorting meanwhile.
     Dlg().ApplyRunState(RunState::Searching);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,7 +50,8 @@ protected:
         Dlg().m_core.m_saSearchPaths = {m_tmp / "o", m_tmp / "p"};
         SearchAll(true);
         ASSERT_EQ(Rows(), 3);
-        Dlg().m_listResults->sortByColumn(CResultListModel::ColumnSize, Qt::AscendingOrder);
+        Dlg().m_listResults->header()->setSortIndicator(CResultListModel::ColumnSize,
+                                                        Qt::AscendingOrder);
     }
     // Chooses Save Results, picking `path`; the boxes shown land in m_boxes.
     void Save(const std::string& path, int boxes = 0) {

@@ -86,7 +86,7 @@ TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndOnlyResultsSort) 
     EXPECT_FALSE(dialog.m_listPaths->isSortingEnabled());
     EXPECT_FALSE(dialog.m_listPaths->header()->sectionsClickable());
     // The result list sorts on a header click, starting in the order found.
-    EXPECT_TRUE(dialog.m_listResults->isSortingEnabled());
+    EXPECT_TRUE(dialog.m_listResults->header()->isSortIndicatorShown());
     EXPECT_TRUE(dialog.m_listResults->header()->sectionsClickable());
     EXPECT_EQ(dialog.m_listResults->header()->sortIndicatorSection(), CResultListModel::FoundOrder);
 }
