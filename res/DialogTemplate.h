@@ -14,18 +14,21 @@ enum class ControlKind {
     CheckBox,      // an automatic check box
     ListView,      // report view: columns, full rows, several rows selectable, no sorting
     ProgressBar,
-    Edit,   // one line, scrolls sideways as text is typed
-    Static, // left-aligned text, wrapped at word boundaries
-    Icon,   // the application icon
+    Edit,     // one line, scrolls sideways as text is typed
+    ComboBox, // a drop-down list to pick one item from; the dialog fills in the items
+    Static,   // left-aligned text, wrapped at word boundaries
+    Icon,     // the application icon
     GroupBox,
 };
 
 // Style bits a template gives a control.
 enum ControlStyle : unsigned {
     kStyleNone = 0,
-    kHidden = 1u << 0,   // not shown when the dialog is created
-    kNoPrefix = 1u << 1, // static text: "&" is shown as it is, not as an access key
-    kReadOnly = 1u << 2, // edit box: text can be selected and copied, not changed
+    kHidden = 1u << 0,    // not shown when the dialog is created
+    kNoPrefix = 1u << 1,  // static text: "&" is shown as it is, not as an access key
+    kReadOnly = 1u << 2,  // edit box: text can be selected and copied, not changed
+    kMultiLine = 1u << 3, // edit box: several lines, Enter starts a new one
+    kNumber = 1u << 4,    // edit box: digits only
 };
 
 // Style bits of the dialog itself. Every dialog has a caption and a close box.
@@ -56,5 +59,6 @@ extern const DialogTemplate kAboutTemplate;   // 100
 extern const DialogTemplate kSearchTemplate;  // 102
 extern const DialogTemplate kAddPathTemplate; // 129
 extern const DialogTemplate kInfoTemplate;    // 133
+extern const DialogTemplate kOptionsTemplate; // 134
 
 } // namespace res

@@ -14,6 +14,7 @@ inline constexpr int IDD_ADD_PATH = 129;
 inline constexpr int IDR_PATHS_MENU = 130;
 inline constexpr int IDR_RESULTS_MENU = 131;
 inline constexpr int IDD_INFO = 133;
+inline constexpr int IDD_OPTIONS = 134;
 
 // A control without an identifier (labels, the About icon).
 inline constexpr int IDC_STATIC = -1;
@@ -49,8 +50,17 @@ inline constexpr int IDC_INFO_CRC = 1012;
 inline constexpr int IDC_INFO_SIZE = 1013;
 inline constexpr int IDC_INFO_GROUP = 1014;
 
+// Options dialog (134).
+inline constexpr int IDC_OPTIONS_EXCLUDE = 1000;
+inline constexpr int IDC_OPTIONS_MIN_SIZE = 1001;
+inline constexpr int IDC_OPTIONS_MIN_UNIT = 1002;
+inline constexpr int IDC_OPTIONS_MAX_SIZE = 1003;
+inline constexpr int IDC_OPTIONS_MAX_UNIT = 1004;
+
 // Window menu of the main dialog.
 inline constexpr int IDM_ABOUTBOX = 0x0010;
+inline constexpr int IDM_OPTIONS = 0x0020;
+inline constexpr int IDM_SAVE_RESULTS = 0x0030;
 
 // Menu 130, the search path list.
 inline constexpr int ID_PATHS_REMOVE_SELECTED = 32771;

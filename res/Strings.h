@@ -10,7 +10,9 @@ inline constexpr std::string_view kProductTitle = "Twinlook 2.0";
 
 // String 101: the About item at the top of the main window's window menu.
 inline constexpr std::string_view kAboutMenuText = "&About Corvena...";
-// Below it, after a separator.
+// Below it, after a separator, the window-wide commands, then another separator and Close.
+inline constexpr std::string_view kOptionsMenuText = "&Options...";
+inline constexpr std::string_view kSaveResultsMenuText = "&Save Results...";
 inline constexpr std::string_view kCloseMenuText = "&Close";
 
 // Our web site: the text of the About box's link and the host of the donation page.
@@ -32,5 +34,26 @@ inline constexpr std::string_view kPickedPathMissingText =
 inline constexpr std::string_view kInvalidPathCaption = "Invalid Path";
 inline constexpr std::string_view kNoShellPathText =
     "The shell did not return a path for the selected item!";
+
+// Options dialog (134): the size units offered, in powers of 1024, and its messages.
+inline constexpr std::string_view kSizeUnits[] = {"bytes", "KB", "MB", "GB"};
+inline constexpr std::string_view kMinimumSizeName = "Minimum size";
+inline constexpr std::string_view kMaximumSizeName = "Maximum size";
+inline constexpr std::string_view kSizeUnitName = "unit";
+inline constexpr std::string_view kSizeTooLargeText =
+    "A size that large cannot be searched for: the largest is 8 EB.";
+// Followed by the settings file's name.
+inline constexpr std::string_view kOptionsNotSavedText = "The options could not be saved in";
+inline constexpr std::string_view kSizesCrossText =
+    "The minimum size is larger than the maximum size: no file would be found.";
+
+// Save Results: the file chooser, and what goes wrong.
+inline constexpr std::string_view kSaveResultsTitle = "Save Results";
+inline constexpr std::string_view kSaveResultsFilters =
+    "Tab-separated values (*.tsv);;Comma-separated values (*.csv);;JSON (*.json)";
+inline constexpr std::string_view kSaveFormatUnknownText =
+    "Name the file with .tsv, .csv or .json at its end: the format follows the name.";
+// Followed by the file's name and, on the next line, the reason.
+inline constexpr std::string_view kSaveFailedText = "The results could not be written to";
 
 } // namespace res

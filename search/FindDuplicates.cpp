@@ -91,6 +91,7 @@ void CSearchCore::ReportTurn(std::uint32_t i) {
 }
 
 void CSearchCore::ReserveRecords(std::size_t count) {
+    const std::lock_guard lock(m_recordLock);
     m_saDupFiles.reserve(count);
     m_saDupSizes.reserve(count);
     m_saDupCrcs.reserve(count);
@@ -101,11 +102,14 @@ void CSearchCore::ReserveRecords(std::size_t count) {
 void CSearchCore::AddEmptyRecord(std::size_t i, const FileStatus& identity) {
     ++m_nEmptyFiles;
     const int k = static_cast<int>(m_saDupFiles.size());
-    m_saDupOriginals.push_back(NoOriginalEmptyFile());
-    m_saDupFiles.emplace_back(m_saFiles[i]);
-    m_saDupSizes.emplace_back(kEmptyRecordText);
-    m_saDupCrcs.emplace_back(kEmptyRecordText);
-    m_dupIdentities.push_back({identity, {}, false});
+    {
+        const std::lock_guard lock(m_recordLock);
+        m_saDupOriginals.push_back(NoOriginalEmptyFile());
+        m_saDupFiles.emplace_back(m_saFiles[i]);
+        m_saDupSizes.emplace_back(kEmptyRecordText);
+        m_saDupCrcs.emplace_back(kEmptyRecordText);
+        m_dupIdentities.push_back({identity, {}, false});
+    }
     m_reporter.AddResultRow(k, std::string(kEmptyRowCrcText), std::string(kEmptyRecordText),
                             NoOriginalEmptyFile(), m_saDupFiles.back());
 }
@@ -115,12 +119,15 @@ void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate
                                      const FileStatus& duplicateIdentity) {
     ++m_nDuplicates;
     const int k = static_cast<int>(m_saDupFiles.size());
-    m_saDupFiles.emplace_back(m_saFiles[duplicate]);
-    m_saDupSizes.emplace_back(m_saFileSizes[duplicate]);
-    m_saDupCrcs.push_back(crcText);
     m_nWastedBytes += duplicateIdentity.size;
-    m_saDupOriginals.emplace_back(m_saFiles[original]);
-    m_dupIdentities.push_back({duplicateIdentity, originalIdentity, true});
+    {
+        const std::lock_guard lock(m_recordLock);
+        m_saDupFiles.emplace_back(m_saFiles[duplicate]);
+        m_saDupSizes.emplace_back(m_saFileSizes[duplicate]);
+        m_saDupCrcs.push_back(crcText);
+        m_saDupOriginals.emplace_back(m_saFiles[original]);
+        m_dupIdentities.push_back({duplicateIdentity, originalIdentity, true});
+    }
     m_reporter.AddResultRow(k, crcText, std::string(m_saFileSizes[original]),
                             m_saDupOriginals.back(), m_saDupFiles.back());
 }

@@ -50,8 +50,7 @@ int CSearchCore::DeleteRecordFile(int k, DeleteTarget target) {
     if (!MayWrite(file) || ::unlinkat(file.folder.Get(), file.name.c_str(), 0) != 0)
         return 0;
     m_nWastedBytes -= SizeValue(m_saDupSizes[k]);
-    m_saDupFiles[k].clear();
-    m_saDupOriginals[k].clear();
+    BlankRecord(k);
     return 1;
 }
 

@@ -7,7 +7,9 @@
 #include "SearchReporter.h"
 
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A growable list of byte strings; indexes stay valid as entries are appended.
@@ -52,6 +54,19 @@ public:
     std::vector<CRecordIdentity> m_dupIdentities;
 
     CCrc32 m_crcTable;
+
+    // A text of record k as its row shows it: an empty file's checksum is shown as eight
+    // zeros. Empty for an index outside the records. Another thread than the one changing the
+    // records (a run, Delete All) reads them only while it holds LockRecords().
+    enum class RecordField { Crc, Size, Original, Duplicate };
+    std::string_view RecordText(int k, RecordField field) const;
+    // Record k's row has left the result list: its duplicate and original paths become empty.
+    void BlankRecord(int k);
+    // Held by every change of the record lists that could disturb a reader on another thread
+    // (appending, reserving, emptying, blanking), so that the window can read the records a
+    // run has handed over while the run appends more, and paint the rows Delete All is about
+    // to remove. The worker holds it for one record at a time.
+    std::unique_lock<std::mutex> LockRecords() const { return std::unique_lock(m_recordLock); }
 
     // Walks one search path depth first into m_saFiles. 1 when read to its end, 0 when the
     // folder could not be opened or the run was stopped.
@@ -101,4 +116,5 @@ private:
     void ReportSummary();
 
     CSearchReporter& m_reporter;
+    mutable std::mutex m_recordLock;
 };

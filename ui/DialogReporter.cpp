@@ -25,7 +25,7 @@ void CDialogReporter::Flush() {
     }
     if (batch.clearRows)
         m_model.Clear();
-    m_model.AddRows(std::move(batch.rows));
+    m_model.AddRows(batch.rows);
     m_model.RemoveRecords(batch.removed);
     if (batch.range)
         emit RangeChanged(*batch.range);
@@ -66,11 +66,10 @@ void CDialogReporter::SetPos64(std::int64_t count) {
     m_pending.pos = count;
 }
 
-void CDialogReporter::AddResultRow(int k, const std::string& crc, const std::string& size,
-                                   const std::string& original, const std::string& duplicate) {
-    CResultRow row{k, crc, size, original, duplicate};
+void CDialogReporter::AddResultRow(int k, const std::string&, const std::string&,
+                                   const std::string&, const std::string&) {
     std::lock_guard lock(m_mutex);
-    m_pending.rows.push_back(std::move(row));
+    m_pending.rows.push_back(k);
 }
 
 void CDialogReporter::DeleteAllRows() {

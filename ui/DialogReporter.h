@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ResultRow.h"
 #include "SearchReporter.h"
 
 #include <QEvent>
@@ -18,6 +17,8 @@ class CResultListModel;
 // The window's side of the reporter. The worker's calls only store what they carry under a
 // lock; a timer on the UI thread shows the latest status text and progress and adds the rows
 // that came in since its last tick, all rows in one insertion. The worker never waits on the UI.
+// A row is handed over as its record index only: the worker has appended the record before it
+// reports the row, and the lock orders that append before the model's first read of it.
 // When the worker gives the controls back, everything still pending is shown first; when a
 // run clears the rows, that and the run's first status text are shown at once.
 class CDialogReporter : public QObject, public CSearchReporter {
@@ -65,7 +66,7 @@ private:
         std::optional<std::int64_t> range;
         std::optional<std::int64_t> pos;
         bool clearRows = false;
-        std::vector<CResultRow> rows;
+        std::vector<int> rows; // record indexes, in the order found
         std::vector<int> removed;
         std::optional<std::string> failure;
         bool unlock = false;

@@ -1,10 +1,13 @@
 #include "ResultListModel.h"
 
+#include "RowOrder.h"
+#include "SearchCore.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -22,9 +25,19 @@ constexpr std::array<ColumnSpec, CResultListModel::ColumnCount> kColumns{{
     {"Duplicate Files", 195},
 }};
 
+// The record text a column shows; columns are in the order of the fields.
+static_assert(int(CSearchCore::RecordField::Crc) == CResultListModel::ColumnCrc &&
+              int(CSearchCore::RecordField::Size) == CResultListModel::ColumnSize &&
+              int(CSearchCore::RecordField::Original) == CResultListModel::ColumnOriginal &&
+              int(CSearchCore::RecordField::Duplicate) == CResultListModel::ColumnDuplicate);
+CSearchCore::RecordField FieldOf(int column) {
+    return static_cast<CSearchCore::RecordField>(column);
+}
+
 } // namespace
 
-CResultListModel::CResultListModel(QObject* parent) : QAbstractTableModel(parent) {}
+CResultListModel::CResultListModel(const CSearchCore& core, QObject* parent)
+    : QAbstractTableModel(parent), m_core(core) {}
 
 QString CResultListModel::ColumnHeader(int column) {
     return QString::fromLatin1(kColumns.at(column).header);
@@ -43,25 +56,18 @@ int CResultListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CResultListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
         return {};
-    const CResultRow& row = Entry(index.row());
+    const int k = RecordAt(index.row());
     if (role == RecordRole)
-        return row.k;
+        return k;
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    switch (index.column()) {
-    case ColumnCrc:
-        return QString::fromLatin1(row.crc);
-    case ColumnSize:
-        return QString::fromLatin1(row.size);
-    case ColumnOriginal:
-        return QFile::decodeName(row.original.c_str());
-    case ColumnDuplicate:
-        return QFile::decodeName(row.duplicate.c_str());
-    default:
-        return {};
-    }
+    const auto lock = m_core.LockRecords();
+    const std::string_view text = m_core.RecordText(k, FieldOf(index.column()));
+    if (index.column() == ColumnCrc || index.column() == ColumnSize)
+        return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return QFile::decodeName(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
 }
 
 QVariant CResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -71,13 +77,11 @@ QVariant CResultListModel::headerData(int section, Qt::Orientation orientation, 
     return ColumnHeader(section);
 }
 
-void CResultListModel::AddRows(std::vector<CResultRow>&& rows) {
-    if (rows.empty())
+void CResultListModel::AddRows(const std::vector<int>& records) {
+    if (records.empty())
         return;
-    // The new rows all go above the existing ones: rows 0 .. count-1.
-    beginInsertRows({}, 0, static_cast<int>(rows.size()) - 1);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
-                  std::make_move_iterator(rows.end()));
+    beginInsertRows({}, 0, static_cast<int>(records.size()) - 1);
+    m_rows.insert(m_rows.begin(), records.rbegin(), records.rend());
     endInsertRows();
 }
 
@@ -85,54 +89,95 @@ void CResultListModel::Clear() {
     beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_sortColumn = FoundOrder;
+    m_sortOrder = Qt::AscendingOrder;
     endResetModel();
 }
 
 void CResultListModel::RemoveRows(const std::vector<int>& ascendingRows) {
     std::vector<char> drop(m_rows.size(), 0);
     for (int row : ascendingRows)
-        drop[m_rows.size() - 1 - row] = 1;
-    Compact(drop);
+        drop[static_cast<std::size_t>(row)] = 1;
+    DropRows(drop);
 }
 
 void CResultListModel::RemoveRecords(const std::vector<int>& records) {
+    if (records.empty())
+        return;
     const std::unordered_set<int> gone(records.begin(), records.end());
     std::vector<char> drop(m_rows.size(), 0);
-    for (std::size_t e = 0; e < m_rows.size(); ++e)
-        drop[e] = gone.count(m_rows[e].k) ? 1 : 0;
-    Compact(drop);
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        drop[r] = gone.count(m_rows[r]) ? 1 : 0;
+    DropRows(drop);
 }
 
-void CResultListModel::Compact(const std::vector<char>& drop) {
+void CResultListModel::DropRows(const std::vector<char>& drop) {
     if (std::find(drop.begin(), drop.end(), 1) == drop.end())
         return;
-    // One layout change instead of a removal per row: scattered removals of half a million rows
-    // one range at a time would update every persistent index once per range.
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const int count = static_cast<int>(m_rows.size());
-    std::vector<int> newEntry(count, -1);
-    int kept = 0;
-    for (int e = 0; e < count; ++e)
-        if (!drop[e])
-            newEntry[e] = kept++;
+    std::vector<int> rows;
+    rows.reserve(m_rows.size());
+    std::vector<int> moved(m_rows.size(), -1);
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        if (drop[r])
+            continue;
+        moved[r] = static_cast<int>(rows.size());
+        rows.push_back(m_rows[r]);
+    }
+    ChangeLayout(std::move(rows), moved);
+}
 
+void CResultListModel::sort(int column, Qt::SortOrder order) {
+    if (column == FoundOrder)
+        order = Qt::AscendingOrder;
+    // Rows keep their order as they are removed, and come in only in the order found.
+    if (column == m_sortColumn && order == m_sortOrder)
+        return;
+    const bool reverse = column == m_sortColumn;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    if (reverse) {
+        std::vector<int> rows(m_rows.rbegin(), m_rows.rend());
+        std::vector<int> moved(m_rows.size());
+        for (std::size_t r = 0; r < moved.size(); ++r)
+            moved[r] = static_cast<int>(moved.size() - 1 - r);
+        ChangeLayout(std::move(rows), moved);
+        return;
+    }
+    std::vector<CRowKey> keys(m_rows.size());
+    {
+        // The keys point into the records; a sort happens only between runs, but a reader
+        // holds the lock however long it reads.
+        const auto lock = m_core.LockRecords();
+        for (std::size_t r = 0; r < m_rows.size(); ++r) {
+            const int k = m_rows[r];
+            keys[r] = {column == FoundOrder ? std::string_view()
+                                            : m_core.RecordText(k, FieldOf(column)),
+                       k, static_cast<int>(r)};
+        }
+        SortRowKeys(keys, column == ColumnSize);
+    }
+    if (order == Qt::DescendingOrder)
+        std::reverse(keys.begin(), keys.end());
+
+    std::vector<int> rows(keys.size());
+    std::vector<int> moved(keys.size());
+    for (std::size_t r = 0; r < keys.size(); ++r) {
+        rows[r] = keys[r].k;
+        moved[static_cast<std::size_t>(keys[r].row)] = static_cast<int>(r);
+    }
+    ChangeLayout(std::move(rows), moved);
+}
+
+void CResultListModel::ChangeLayout(std::vector<int> rows, const std::vector<int>& moved) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex& index : from) {
-        const int entry = newEntry[count - 1 - index.row()];
-        to.append(entry < 0 ? QModelIndex() : createIndex(kept - 1 - entry, index.column()));
+        const int row = moved[static_cast<std::size_t>(index.row())];
+        to.append(row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
     changePersistentIndexList(from, to);
-
-    int out = 0;
-    for (int e = 0; e < count; ++e) {
-        if (drop[e])
-            continue;
-        if (out != e)
-            m_rows[out] = std::move(m_rows[e]);
-        ++out;
-    }
-    m_rows.resize(out);
+    m_rows = std::move(rows);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

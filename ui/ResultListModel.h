@@ -1,22 +1,26 @@
 #pragma once
 
-#include "ResultRow.h"
-
 #include <QAbstractTableModel>
 
 #include <vector>
 
-// The result list: one row per listed record, newest at the top. Rows are kept in the order
-// they were added, so adding at the top is an append and row r is entry size-1-r. Cells are
-// formatted only when the view asks for them.
+class CSearchCore;
+
+// The result list: one row per listed record, newest at the top unless the user sorted it.
+// A row holds only its record index; its texts are read from the core when the view asks for
+// them, so a run's paths are held once. The rows of a record reach the model only after the
+// worker has appended the record (through the reporter's hand-over), and every read of the
+// texts holds the core's record lock, so a run may append and Delete All may blank meanwhile.
 class CResultListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { ColumnCrc, ColumnSize, ColumnOriginal, ColumnDuplicate, ColumnCount };
     // The record index a row carries, as the list view's item data.
     static constexpr int RecordRole = Qt::UserRole;
+    // The column that sort() takes for the order found: newest first.
+    static constexpr int FoundOrder = -1;
 
-    explicit CResultListModel(QObject* parent = nullptr);
+    explicit CResultListModel(const CSearchCore& core, QObject* parent = nullptr);
 
     // Header text and initial width in pixels of each column.
     static QString ColumnHeader(int column);
@@ -28,10 +32,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // Adds rows in the order they were found: the last one ends up at the top.
-    void AddRows(std::vector<CResultRow>&& rows);
+    // Adds the rows of these records, given in the order found, at the top: the last one
+    // ends up first. Rows come only from a search, which starts in the order found (Clear)
+    // and during which the list, and so its header, is disabled: they never arrive into a
+    // sorted list.
+    void AddRows(const std::vector<int>& records);
+    // No rows, in the order found.
     void Clear();
-    int RecordAt(int row) const { return Entry(row).k; }
+    int RecordAt(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
 
     // Removes the given rows (ascending, no repeats) in one pass. Selection and current row of
     // the remaining rows are kept.
@@ -39,10 +47,20 @@ public:
     // Removes the rows of the given records, wherever they stand.
     void RemoveRecords(const std::vector<int>& records);
 
-private:
-    const CResultRow& Entry(int row) const { return m_rows[m_rows.size() - 1 - row]; }
-    // Drops the entries flagged in 'drop' (indexed by entry, not by row).
-    void Compact(const std::vector<char>& drop);
+    // Orders the rows by a column's texts: the size as a number, checksums and paths as bytes;
+    // ties, and FoundOrder, in the order found. Descending is the exact reverse of ascending.
+    // Selection and current row follow their rows.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    std::vector<CResultRow> m_rows;
+private:
+    // Makes `rows` the rows, where old row r becomes row moved[r] (-1: gone), in one layout
+    // change: scattered removals of half a million rows one range at a time would update every
+    // persistent index once per range.
+    void ChangeLayout(std::vector<int> rows, const std::vector<int>& moved);
+    void DropRows(const std::vector<char>& drop);
+
+    const CSearchCore& m_core;
+    std::vector<int> m_rows; // the record of each row, top first
+    int m_sortColumn = FoundOrder;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -7,10 +7,12 @@
 #include "ControlText.h"
 #include "ListColumns.h"
 #include "MessageBox.h"
+#include "MiddleElideDelegate.h"
 #include "PathOverlap.h"
 #include "PathText.h"
 #include "PopupMenu.h"
 #include "ResourceIds.h"
+#include "ResultSorting.h"
 #include "SearchFlags.h"
 #include "SearchLayout.h"
 #include "StatusTexts.h"
@@ -47,6 +49,8 @@ struct CommandHandler {
 
 constexpr CommandHandler kCommandHandlers[] = {
     {res::IDM_ABOUTBOX, &CSearchDlg::OnAbout},
+    {res::IDM_OPTIONS, &CSearchDlg::OnOptions},
+    {res::IDM_SAVE_RESULTS, &CSearchDlg::OnSaveResults},
     {res::ID_PATHS_ADD, &CSearchDlg::OnAddPath},
     {res::ID_PATHS_REMOVE_SELECTED, &CSearchDlg::OnRemoveSelectedPaths},
     {res::ID_PATHS_REMOVE_ALL, &CSearchDlg::OnRemoveAllPaths},
@@ -66,7 +70,7 @@ constexpr CommandHandler kCommandHandlers[] = {
 
 CSearchDlg::CSearchDlg(QWidget* parent)
     : CTemplateDialog(res::kSearchTemplate, parent, CreateBoundControl), m_hIcon(res::AppIcon()),
-      m_reporter(m_resultModel), m_core(m_reporter) {
+      m_resultModel(m_core), m_reporter(m_resultModel), m_core(m_reporter) {
     m_listPaths = DlgItem<QTreeView>(res::IDC_SEARCH_PATH_LIST);
     m_listResults = DlgItem<QTreeView>(res::IDC_SEARCH_RESULT_LIST);
     m_progress = DlgItem<CLabelProgressCtrl>(res::IDC_SEARCH_PROGRESS);
@@ -77,10 +81,17 @@ CSearchDlg::~CSearchDlg() = default;
 
 void CSearchDlg::OnInitDialog() {
     // Window managers keep their window menu to themselves, so ours opens on a right-click on
-    // the dialog's background: About at the top, a separator, then Close.
+    // the dialog's background: About at the top, a separator, the window-wide commands, a
+    // separator, then Close.
     m_windowMenu = new QMenu(this);
     m_aboutAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kAboutMenuText));
     m_aboutAction->setData(res::IDM_ABOUTBOX);
+    m_windowMenu->addSeparator();
+    m_optionsAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kOptionsMenuText));
+    m_optionsAction->setData(res::IDM_OPTIONS);
+    m_saveResultsAction =
+        m_windowMenu->addAction(ControlText::FromTemplate(res::kSaveResultsMenuText));
+    m_saveResultsAction->setData(res::IDM_SAVE_RESULTS);
     m_windowMenu->addSeparator();
     m_closeAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kCloseMenuText));
     connect(m_windowMenu, &QMenu::triggered, this,
@@ -119,6 +130,12 @@ void CSearchDlg::OnInitDialog() {
     m_listResults->setAccessibleName(ControlText::FromTemplate(res::kResultListName));
     for (int c = 0; c < CResultListModel::ColumnCount; ++c)
         m_listResults->setColumnWidth(c, CResultListModel::ColumnWidth(c));
+    // A click on a header sorts by that column, a second one reverses; the list starts, and
+    // every search starts it again, in the order found.
+    EnableResultSorting(*m_listResults, m_resultModel);
+    auto* paths = new CMiddleElideDelegate(m_listResults);
+    m_listResults->setItemDelegateForColumn(CResultListModel::ColumnOriginal, paths);
+    m_listResults->setItemDelegateForColumn(CResultListModel::ColumnDuplicate, paths);
 
     connect(DlgItem<QPushButton>(res::IDC_SEARCH_ADD_PATH), &QPushButton::clicked, this,
             &CSearchDlg::OnAddPath);
@@ -157,6 +174,9 @@ void CSearchDlg::ApplyRunState(RunState state) {
     m_listResults->setEnabled(idle);
     m_closeAction->setEnabled(idle);
     m_aboutAction->setEnabled(true);
+    // The options are read at Start; the rows to save change while a worker runs.
+    m_optionsAction->setEnabled(idle);
+    m_saveResultsAction->setEnabled(idle);
 }
 
 void CSearchDlg::OnAddPath() {

@@ -48,6 +48,9 @@ public:
     void OnRemoveAllPaths();
     // The About box, from the window menu or F1.
     void OnAbout();
+    // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
+    void OnOptions();
+    void OnSaveResults();
     // A command chosen from one of the window's menus.
     void OnCommand(int command);
 
@@ -82,7 +85,7 @@ public:
     void OnResultsDoubleClick();
 
     QIcon m_hIcon;
-    CResultListModel m_resultModel;
+    CResultListModel m_resultModel; // reads its rows' texts from m_core
     CDialogReporter m_reporter;
     CSearchCore m_core; // the search state: paths, options, counters, file and result lists
     QTreeView* m_listPaths = nullptr;
@@ -122,6 +125,8 @@ private:
     QStandardItemModel m_pathModel;
     QMenu* m_windowMenu = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_optionsAction = nullptr;
+    QAction* m_saveResultsAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
     // Declared after m_core: destroyed first, each stops its thread and waits for it, so no

@@ -12,6 +12,7 @@
 #include "ResourceIds.h"
 #include "ResultStrings.h"
 #include "SearchFlags.h"
+#include "SearchOptions.h"
 #include "SelectedRows.h"
 #include "Shell.h"
 #include "StatusTexts.h"
@@ -20,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -109,6 +111,11 @@ void CSearchDlg::OnStartSearch() {
         return;
     m_core.m_bIncludeEmptyFiles = DlgItem<QCheckBox>(res::IDC_SEARCH_INCLUDE_EMPTY)->isChecked();
     m_core.m_bFastCrc = DlgItem<QCheckBox>(res::IDC_SEARCH_FAST_CRC)->isChecked();
+    m_core.m_filters = CSearchOptions::Load().ToFilters();
+    // The rows go before the worker empties the records they read; the run starts in the
+    // order found.
+    m_resultModel.Clear();
+    m_listResults->header()->setSortIndicator(CResultListModel::FoundOrder, Qt::AscendingOrder);
     ApplyRunState(RunState::Searching);
     m_reporter.BeginRun();
     // A thread that cannot start ends the run at once through EndSearch, whose unlock brings
@@ -209,10 +216,8 @@ void CSearchDlg::OnRemoveSelectedItems() {
     SelectedRows(rows, records);
     if (rows.empty())
         return;
-    for (int k : records) {
-        m_core.m_saDupOriginals[k].clear();
-        m_core.m_saDupFiles[k].clear();
-    }
+    for (int k : records)
+        m_core.BlankRecord(k);
     m_resultModel.RemoveRows(rows);
 }
 

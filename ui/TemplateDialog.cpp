@@ -6,13 +6,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTreeView>
 
 #include <algorithm>
@@ -117,10 +120,22 @@ QWidget* CTemplateDialog::CreateControl(const res::ControlTemplate& control) {
     case res::ControlKind::ProgressBar:
         return new QProgressBar(this);
     case res::ControlKind::Edit: {
+        if (control.style & res::kMultiLine) {
+            auto* edit = new QPlainTextEdit(this);
+            edit->setReadOnly(control.style & res::kReadOnly);
+            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+            edit->setTabChangesFocus(true);
+            return edit;
+        }
         auto* edit = new QLineEdit(this);
         edit->setReadOnly(control.style & res::kReadOnly);
+        if (control.style & res::kNumber)
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]*")), edit));
         return edit;
     }
+    case res::ControlKind::ComboBox:
+        return new QComboBox(this);
     case res::ControlKind::Static: {
         auto* label = new QLabel(
             (control.style & res::kNoPrefix) ? text : ControlText::WithoutAccessKey(text), this);

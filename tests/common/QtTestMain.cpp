@@ -1,6 +1,9 @@
-// Test main for suites that need widgets: headless by default, with a real font.
+// Test main for suites that need widgets: headless by default, with a real font, and the
+// program's settings in a folder of their own rather than the user's.
 #include <QApplication>
 #include <QFontInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,5 +18,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no font found: install fonts-dejavu-core\n");
         return 1;
     }
+    const QTemporaryDir settings;
+    if (!settings.isValid()) {
+        std::fprintf(stderr, "no temp folder for the settings\n");
+        return 1;
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include "DialogReporter.h"
 
+#include "RecordingReporter.h"
 #include "ResultListModel.h"
+#include "SearchCore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,7 +27,9 @@ bool WaitForUnlock(QSignalSpy& unlocked) {
 } // namespace
 
 TEST(DialogReporter, EveryRowAndTheLastTextArriveWhenTheWorkerEnds) {
-    CResultListModel model;
+    RecordingReporter unused;
+    const CSearchCore core(unused);
+    CResultListModel model(core);
     CDialogReporter reporter(model);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy unlocked(&reporter, &CDialogReporter::ControlsUnlocked);
@@ -65,9 +69,10 @@ TEST(DialogReporter, EveryRowAndTheLastTextArriveWhenTheWorkerEnds) {
 }
 
 TEST(DialogReporter, RemovedRowsLeaveTheList) {
-    CResultListModel model;
-    model.AddRows(
-        {{0, "A", "1", "/o", "/d0"}, {1, "A", "1", "/o", "/d1"}, {2, "A", "1", "/o", "/d2"}});
+    RecordingReporter unused;
+    const CSearchCore core(unused);
+    CResultListModel model(core);
+    model.AddRows({0, 1, 2});
     CDialogReporter reporter(model);
     QSignalSpy unlocked(&reporter, &CDialogReporter::ControlsUnlocked);
     reporter.BeginRun();
@@ -86,7 +91,9 @@ TEST(DialogReporter, RemovedRowsLeaveTheList) {
 // A new run clears the last run's rows at once, and its first text replaces the last summary
 // at once, without waiting for the refresh timer.
 TEST(DialogReporter, ANewRunClearsTheLastRowsAndSummaryAtOnce) {
-    CResultListModel model;
+    RecordingReporter unused;
+    const CSearchCore core(unused);
+    CResultListModel model(core);
     CDialogReporter reporter(model);
     std::vector<std::string> texts;
     QObject::connect(&reporter, &CDialogReporter::StatusTextChanged,

@@ -1,5 +1,8 @@
 #include "ResultListModel.h"
 
+#include "RecordingReporter.h"
+#include "SearchCore.h"
+
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -15,19 +18,39 @@ namespace {
 // Longer than a short-string buffer, so a lost text shows.
 const std::string kLongFolder = "/a/folder/name/long/enough/";
 
-CResultRow RowFor(int k) {
-    return {k, "0000000" + std::to_string(k % 10), std::to_string(100 + k),
-            "/o/" + std::to_string(k), kLongFolder + std::to_string(k)};
-}
+// Records in a core, as a search leaves them, and the model over them.
+struct Records {
+    RecordingReporter reporter;
+    CSearchCore core{reporter};
+    CResultListModel model{core};
 
-std::vector<CResultRow> RowsFor(int first, int count) {
-    std::vector<CResultRow> rows;
+    // Record k: checksum 0000000(k%10), size 100+k, original /o/k, duplicate kLongFolder + k.
+    void Add(int count) {
+        for (int i = 0; i < count; ++i) {
+            const int k = static_cast<int>(core.m_saDupFiles.size());
+            Add("0000000" + std::to_string(k % 10), std::to_string(100 + k),
+                "/o/" + std::to_string(k), kLongFolder + std::to_string(k));
+        }
+    }
+    int Add(const std::string& crc, const std::string& size, const std::string& original,
+            const std::string& duplicate, bool hasOriginal = true) {
+        core.m_saDupCrcs.push_back(crc);
+        core.m_saDupSizes.push_back(size);
+        core.m_saDupOriginals.push_back(original);
+        core.m_saDupFiles.push_back(duplicate);
+        core.m_dupIdentities.push_back({{}, {}, hasOriginal});
+        return static_cast<int>(core.m_saDupFiles.size()) - 1;
+    }
+};
+
+std::vector<int> Range(int first, int count) {
+    std::vector<int> records;
     for (int k = first; k < first + count; ++k)
-        rows.push_back(RowFor(k));
-    return rows;
+        records.push_back(k);
+    return records;
 }
 
-std::vector<int> Records(const CResultListModel& model) {
+std::vector<int> RowRecords(const CResultListModel& model) {
     std::vector<int> records;
     for (int r = 0; r < model.rowCount(); ++r)
         records.push_back(model.index(r, 0).data(CResultListModel::RecordRole).toInt());
@@ -45,10 +68,12 @@ std::vector<int> SelectedRecords(const QItemSelectionModel& selection) {
 } // namespace
 
 TEST(ResultListModel, NewRowsGoOnTopAndCarryTheirRecord) {
-    CResultListModel model;
-    model.AddRows(RowsFor(0, 1));
-    model.AddRows(RowsFor(1, 2));
-    EXPECT_EQ(Records(model), (std::vector<int>{2, 1, 0}));
+    Records r;
+    r.Add(3);
+    CResultListModel& model = r.model;
+    model.AddRows({0});
+    model.AddRows({1, 2});
+    EXPECT_EQ(RowRecords(model), (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(model.RecordAt(0), 2);
     EXPECT_EQ(model.index(2, CResultListModel::ColumnDuplicate).data().toString().toStdString(),
               kLongFolder + "0");
@@ -56,7 +81,8 @@ TEST(ResultListModel, NewRowsGoOnTopAndCarryTheirRecord) {
 }
 
 TEST(ResultListModel, ColumnsAndEmptyFileRow) {
-    CResultListModel model;
+    Records r;
+    CResultListModel& model = r.model;
     const std::vector<std::pair<QString, int>> columns{
         {"CRC", 75}, {"Size", 75}, {"Orginal Files", 195}, {"Duplicate Files", 195}};
     ASSERT_EQ(model.columnCount(), 4);
@@ -64,25 +90,38 @@ TEST(ResultListModel, ColumnsAndEmptyFileRow) {
         EXPECT_EQ(model.headerData(c, Qt::Horizontal).toString(), columns[c].first);
         EXPECT_EQ(CResultListModel::ColumnWidth(c), columns[c].second);
     }
-    model.AddRows({{7, "00000000", "0", "No Original (Empty File)", "/t/empty"}});
+    // The record keeps "0" as an empty file's checksum; its row shows eight zeros.
+    model.AddRows({r.Add("0", "0", "No Original (Empty File)", "/t/empty", false)});
     const QStringList expected{"00000000", "0", "No Original (Empty File)", "/t/empty"};
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(model.index(0, c).data().toString(), expected[c]);
 }
 
 TEST(ResultListModel, PathThatIsNotUtf8IsStillShown) {
-    CResultListModel model;
-    model.AddRows({{0, "ABCDEF01", "3", "/t/caf\xe9.txt", "/t/ok.txt"}});
-    const QString shown = model.index(0, CResultListModel::ColumnOriginal).data().toString();
+    Records r;
+    r.model.AddRows({r.Add("ABCDEF01", "3", "/t/caf\xe9.txt", "/t/ok.txt")});
+    const QString shown = r.model.index(0, CResultListModel::ColumnOriginal).data().toString();
     EXPECT_TRUE(shown.startsWith("/t/caf")) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(".txt")) << shown.toStdString();
 }
 
+TEST(ResultListModel, ShowsTheRecordAsItIsNow) {
+    Records r;
+    r.Add(2);
+    r.model.AddRows({0, 1});
+    // The texts are the core's, not a copy: a blanked record shows blank until its row goes.
+    r.core.BlankRecord(1);
+    EXPECT_EQ(r.model.index(0, CResultListModel::ColumnDuplicate).data().toString(), "");
+    EXPECT_EQ(r.model.index(0, CResultListModel::ColumnOriginal).data().toString(), "");
+    EXPECT_EQ(r.model.index(1, CResultListModel::ColumnOriginal).data().toString(), "/o/0");
+}
+
 TEST(ResultListModel, OneInsertionPerBatch) {
-    CResultListModel model;
-    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    model.AddRows(RowsFor(0, 500));
-    model.AddRows({});
+    Records r;
+    r.Add(500);
+    QSignalSpy inserted(&r.model, &QAbstractItemModel::rowsInserted);
+    r.model.AddRows(Range(0, 500));
+    r.model.AddRows({});
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 0);
     EXPECT_EQ(inserted[0][2].toInt(), 499);
@@ -102,8 +141,10 @@ class ResultListRemoval : public ::testing::TestWithParam<RemovalCase> {};
 
 TEST_P(ResultListRemoval, RemovesExactlyTheRowsAndKeepsTheRest) {
     const RemovalCase& c = GetParam();
-    CResultListModel model;
-    model.AddRows(RowsFor(0, c.rows));
+    Records records;
+    records.Add(c.rows);
+    CResultListModel& model = records.model;
+    model.AddRows(Range(0, c.rows));
     QTreeView view;
     view.setModel(&model);
     QItemSelectionModel& selection = *view.selectionModel();
@@ -124,7 +165,7 @@ TEST_P(ResultListRemoval, RemovesExactlyTheRowsAndKeepsTheRest) {
 
     model.RemoveRows(c.removedRows);
 
-    EXPECT_EQ(Records(model), c.remainingRecords);
+    EXPECT_EQ(RowRecords(model), c.remainingRecords);
     // Rows that stay keep their texts, also those that did not move.
     for (int r = 0; r < model.rowCount(); ++r)
         EXPECT_EQ(model.index(r, CResultListModel::ColumnDuplicate).data().toString().toStdString(),
@@ -149,17 +190,101 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultListModel, RemovesRecordsWhereverTheyStand) {
-    CResultListModel model;
-    model.AddRows(RowsFor(0, 6));
-    model.RemoveRecords({0, 3, 5, 42});
-    EXPECT_EQ(Records(model), (std::vector<int>{4, 2, 1}));
+    Records r;
+    r.Add(6);
+    r.model.AddRows(Range(0, 6));
+    r.model.RemoveRecords({0, 3, 5, 42});
+    EXPECT_EQ(RowRecords(r.model), (std::vector<int>{4, 2, 1}));
 }
 
 TEST(ResultListModel, ClearEmptiesTheList) {
-    CResultListModel model;
-    model.AddRows(RowsFor(0, 3));
-    model.Clear();
-    EXPECT_EQ(model.rowCount(), 0);
-    model.AddRows(RowsFor(0, 1));
-    EXPECT_EQ(Records(model), std::vector<int>{0});
+    Records r;
+    r.Add(3);
+    r.model.AddRows(Range(0, 3));
+    r.model.Clear();
+    EXPECT_EQ(r.model.rowCount(), 0);
+    r.model.AddRows({0});
+    EXPECT_EQ(RowRecords(r.model), std::vector<int>{0});
 }
+
+// Sorting by a column, with a selection and a current row that must stay on their records.
+// Records 0..5, found in that order (so shown 5..0): sizes that sort differently as numbers
+// and as text, paths that differ in a byte above 0x7F, one empty file and a tie in each column.
+struct SortCase {
+    const char* name;
+    int column;
+    Qt::SortOrder order;
+    std::vector<int> records; // top to bottom
+};
+
+class ResultListSort : public ::testing::TestWithParam<SortCase> {
+protected:
+    Records m_records;
+    void SetUp() override {
+        m_records.Add("B0000000", "9", "/o/b", "/d/\xc3\xa9");              // 0
+        m_records.Add("A0000000", "10", "/o/a", "/d/z");                    // 1
+        m_records.Add("0", "0", "No Original (Empty File)", "/d/e", false); // 2
+        m_records.Add("B0000000", "100", "/o/a", "/d/Z");                   // 3
+        m_records.Add("a0000000", "9", "/o/C", "/d/a");                     // 4
+        m_records.Add("A0000000", "10", "/o/a", "/d/b");                    // 5
+        m_records.model.AddRows(Range(0, 6));
+    }
+};
+
+TEST_P(ResultListSort, OrdersTheRowsAndKeepsTheSelection) {
+    const SortCase& c = GetParam();
+    CResultListModel& model = m_records.model;
+    QTreeView view;
+    view.setModel(&model);
+    QItemSelectionModel& selection = *view.selectionModel();
+    // Records 4 and 1 selected, 1 current.
+    for (int r : {1, 4})
+        selection.select(model.index(r, 0),
+                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection.setCurrentIndex(model.index(4, 0), QItemSelectionModel::NoUpdate);
+
+    model.sort(c.column, c.order);
+
+    EXPECT_EQ(RowRecords(model), c.records);
+    EXPECT_EQ(SelectedRecords(selection), (std::vector<int>{1, 4}));
+    EXPECT_EQ(selection.currentIndex().data(CResultListModel::RecordRole).toInt(), 1);
+    // The commands read the rows as shown: the record and texts of a row agree.
+    for (int r = 0; r < model.rowCount(); ++r)
+        EXPECT_EQ(model.index(r, CResultListModel::ColumnDuplicate).data().toString(),
+                  QFile::decodeName(m_records.core.m_saDupFiles[model.RecordAt(r)].c_str()));
+
+    // The order found comes back whatever came before.
+    model.sort(CResultListModel::FoundOrder);
+    EXPECT_EQ(RowRecords(model), (std::vector<int>{5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(SelectedRecords(selection), (std::vector<int>{1, 4}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultListSort,
+    ::testing::Values(
+        // Ties stay in the order found: newest first.
+        SortCase{
+            "SizeAsANumber", CResultListModel::ColumnSize, Qt::AscendingOrder, {2, 4, 0, 5, 1, 3}},
+        SortCase{"SizeReversedExactly",
+                 CResultListModel::ColumnSize,
+                 Qt::DescendingOrder,
+                 {3, 1, 5, 0, 4, 2}},
+        // The empty file's row sorts by the eight zeros it shows; case matters. Its original
+        // text sorts as the bytes shown too.
+        SortCase{"CrcAsText", CResultListModel::ColumnCrc, Qt::AscendingOrder, {2, 5, 1, 3, 0, 4}},
+        SortCase{"OriginalAsBytes",
+                 CResultListModel::ColumnOriginal,
+                 Qt::AscendingOrder,
+                 {4, 5, 3, 1, 0, 2}},
+        // 0xC3 sorts after every ASCII byte.
+        SortCase{"DuplicateAsBytes",
+                 CResultListModel::ColumnDuplicate,
+                 Qt::AscendingOrder,
+                 {3, 4, 5, 2, 1, 0}},
+        SortCase{"DuplicateReversed",
+                 CResultListModel::ColumnDuplicate,
+                 Qt::DescendingOrder,
+                 {0, 1, 2, 5, 4, 3}},
+        SortCase{
+            "OrderFound", CResultListModel::FoundOrder, Qt::AscendingOrder, {5, 4, 3, 2, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });

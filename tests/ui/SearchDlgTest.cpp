@@ -54,7 +54,7 @@ TEST(SearchDlgTest, StartsIdleWithEverythingReset) {
     EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(IDC_SEARCH_ADD_PATH));
 }
 
-TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndNoSorting) {
+TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndOnlyResultsSort) {
     CSearchDlg dialog;
     struct Column {
         QTreeView* list;
@@ -82,25 +82,32 @@ TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndNoSorting) {
     for (QTreeView* list : {dialog.m_listPaths, dialog.m_listResults}) {
         EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
-        EXPECT_FALSE(list->isSortingEnabled());
-        EXPECT_FALSE(list->header()->sectionsClickable());
     }
+    EXPECT_FALSE(dialog.m_listPaths->isSortingEnabled());
+    EXPECT_FALSE(dialog.m_listPaths->header()->sectionsClickable());
+    // The result list sorts on a header click, starting in the order found.
+    EXPECT_TRUE(dialog.m_listResults->header()->isSortIndicatorShown());
+    EXPECT_TRUE(dialog.m_listResults->header()->sectionsClickable());
+    EXPECT_EQ(dialog.m_listResults->header()->sortIndicatorSection(), CResultListModel::FoundOrder);
 }
 
-TEST(SearchDlgTest, WindowMenuHasAboutOnTopThenASeparatorThenClose) {
+TEST(SearchDlgTest, WindowMenuHasAboutOnTopThenItsCommandsThenClose) {
     CSearchDlg dialog;
     const QList<QAction*> actions = dialog.WindowMenu()->actions();
-    ASSERT_EQ(actions.size(), 3);
+    ASSERT_EQ(actions.size(), 6);
     EXPECT_EQ(actions[0]->text(), u"&About Corvena...");
     EXPECT_TRUE(actions[1]->isSeparator());
-    EXPECT_EQ(actions[2]->text(), u"&Close");
+    EXPECT_EQ(actions[2]->text(), u"&Options...");
+    EXPECT_EQ(actions[3]->text(), u"&Save Results...");
+    EXPECT_TRUE(actions[4]->isSeparator());
+    EXPECT_EQ(actions[5]->text(), u"&Close");
 }
 
 // What each state makes of every control and menu item.
 struct StateCase {
     const char* name;
     RunState state;
-    bool idleControls; // 1004, 1006, 1007, both lists, the Close item
+    bool idleControls; // 1004, 1006, 1007, both lists, the Options, Save and Close items
     bool startEnabled;
     const char* startText;
     bool cancelShown;
@@ -133,7 +140,8 @@ TEST_P(StateTableTest, EveryControlAndMenuItemFollowsTheState) {
     }
     const QList<QAction*> menu = dialog.WindowMenu()->actions();
     EXPECT_TRUE(menu[0]->isEnabled()); // About, in every state
-    EXPECT_EQ(menu[2]->isEnabled(), c.idleControls);
+    for (int item : {2, 3, 5})         // Options, Save Results, Close
+        EXPECT_EQ(menu[item]->isEnabled(), c.idleControls) << item;
 
     // Closing is refused while a worker runs, as the grayed Close item says.
     dialog.close();
