@@ -142,6 +142,33 @@ TEST_P(MatchingEquivalence, GivesWhatThePlainPassGivesForPlantedCollisions) {
     ExpectWhatThePlainPassGives(files, mode);
 }
 
+// A group of one size and one checksum too large to be matched in one piece of work (more than
+// 256 files), so it is checksummed and hashed in parts, spread over threads: several classes
+// shuffled among each other, files of other sizes and a copy nobody may read.
+class MatchingEquivalenceInParts : public ::testing::TestWithParam<Mode> {
+protected:
+    void SetUp() override { g_bSearchActive.store(1); }
+    void TearDown() override { g_bSearchActive.store(0); }
+};
+
+TEST_P(MatchingEquivalenceInParts, GivesWhatThePlainPassGives) {
+    std::mt19937 rng(7);
+    std::string layout;
+    for (int n = 0; n < 300; ++n)
+        layout += "AABBBCDEFGx"[rng() % 11];
+    layout[rng() % layout.size()] = '!';
+    ReadPermissionsInForce permissions;
+    TempDir tree;
+    ExpectWhatThePlainPassGives(WriteLayout(tree, layout, 1000, "f"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MatchingEquivalenceInParts,
+                         ::testing::Values(Mode{false, false}, Mode{true, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.fast ? "Fast" : "Bytes") +
+                                    (info.param.includeEmpty ? "WithEmpty" : "");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(RandomTrees, MatchingEquivalence,
                          ::testing::Combine(::testing::Values(1u, 2u, 3u, 4u),
                                             ::testing::Values(Mode{false, false},
