@@ -38,8 +38,9 @@
 //  3. Groups are matched in the scan order of their first files by this thread and helpers,
 //     one per processor (one in all where a disk spins), ahead of need. A group of more than
 //     kPartSize files takes four steps of items, each waiting for the one before: its
-//     checksums in parts, the comparisons with first files (which find the files to hash),
-//     the hashing in parts, and the match, which sorts the hashed files into classes. So its
+//     checksums in parts, the comparisons with first files in slices of its checksums (they
+//     find the files to hash), the hashing in parts, and the match, which sorts the hashed
+//     files into classes. So its
 //     reads are shared out among all threads, and no file is read more often than when the
 //     group is one item. The turns go in scan order on this thread and report exactly as the
 //     plain pass does: turn i records the pairs whose original is i, waiting for its group if
@@ -219,10 +220,13 @@ void CDuplicateMatcher::BuildItems(std::uint32_t threads) {
                         static_cast<std::uint32_t>(std::uint64_t{count} * (part + 1) / parts),
                     ItemKind::ChecksumPart);
             group.compareItem = static_cast<std::uint32_t>(m_items.size());
-            add(g, group.end, group.end, ItemKind::Compare);
+            for (std::uint32_t slice = 0; slice < threads; ++slice)
+                add(g, slice, threads, ItemKind::Compare);
+            group.hashItem = static_cast<std::uint32_t>(m_items.size());
             for (std::uint32_t slice = 0; slice < threads; ++slice)
                 add(g, slice, threads, ItemKind::HashPart);
             add(g, group.end, group.end, ItemKind::Match);
+            group.compared.resize(threads);
         }
         group.matchItem = static_cast<std::uint32_t>(m_items.size() - 1);
     }
@@ -239,9 +243,9 @@ bool CDuplicateMatcher::DoItem(std::size_t index, ThreadState& thread) {
         return Checksum(group, item.begin, item.end, false, thread);
     case ItemKind::Compare:
         return AwaitItems(group.firstItem, group.compareItem, thread) &&
-               CompareWithFirsts(group, thread);
+               CompareWithFirsts(group, item.begin, item.end, thread);
     case ItemKind::HashPart:
-        return AwaitItems(group.compareItem, group.compareItem + 1, thread) &&
+        return AwaitItems(group.compareItem, group.hashItem, thread) &&
                HashSlice(group, item.begin, item.end, thread);
     case ItemKind::Match:
         break;
@@ -254,11 +258,12 @@ bool CDuplicateMatcher::DoItem(std::size_t index, ThreadState& thread) {
 // A group of a few files, all its steps on this thread.
 bool CDuplicateMatcher::MatchWhole(Group& group, const Item& item, ThreadState& thread) {
     thread.keptAt.assign(group.end - group.begin, kNone);
+    group.compared.resize(1);
     const bool keep = group.size <= kKeepFileLimit &&
                       static_cast<std::int64_t>(item.end - item.begin) * group.size <= kKeepBudget;
     const bool finished = Checksum(group, item.begin, item.end, keep, thread) &&
-                          CompareWithFirsts(group, thread) && HashSlice(group, 0, 1, thread) &&
-                          Match(group, thread);
+                          CompareWithFirsts(group, 0, 1, thread) &&
+                          HashSlice(group, 0, 1, thread) && Match(group, thread);
     thread.kept.clear();
     return finished;
 }
@@ -301,37 +306,40 @@ bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::u
     return true;
 }
 
-// The pairs the comparisons with first files make, and the splits they find. Only files of
-// one checksum can pair. With fast checking each of them is a duplicate of the first; else
-// each is compared with the first while all are equal. Done again from the start when the item
-// is redone after its first try threw (say, memory ran short), so no pair is recorded twice.
-bool CDuplicateMatcher::CompareWithFirsts(Group& group, ThreadState& thread) {
+// The pairs the comparisons with first files make, and the splits they find, for the files of
+// the checksums in slice `slice` of `slices` (a checksum's files are in the slice where the
+// first of them falls). Only files of one checksum can pair. With fast checking each of them
+// is a duplicate of the first; else each is compared with the first while all are equal. Done
+// again from the start when redone after its first try threw (say, memory ran short), so no
+// pair is recorded twice.
+bool CDuplicateMatcher::CompareWithFirsts(Group& group, std::uint32_t slice, std::uint32_t slices,
+                                          ThreadState& thread) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = thread.byCrc;
     byCrc.clear();
     for (std::uint32_t at = group.begin; at < group.end; ++at)
         if (m_states[at] == State::Ready)
             byCrc.emplace_back(m_crcs[at], at);
     std::sort(byCrc.begin(), byCrc.end());
-    group.pairs.clear();
-    group.splits.reset();
-    for (std::size_t run = 0; run < byCrc.size();) {
+    Compared& compared = group.compared[slice];
+    compared = Compared{};
+    const std::size_t from = byCrc.size() * slice / slices;
+    const std::size_t to = byCrc.size() * (slice + 1) / slices;
+    for (std::size_t run = 0; run < to;) {
         std::size_t end = run + 1;
         while (end < byCrc.size() && byCrc[end].first == byCrc[run].first)
             ++end;
-        if (m_core.m_bFastCrc) {
-            for (std::size_t k = run + 1; k < end; ++k)
-                group.pairs.emplace_back(byCrc[run].second, byCrc[k].second);
-        } else if (end - run >= 2 && !CompareWithFirst(group, run, end, thread)) {
-            return false;
+        if (run >= from) {
+            if (m_core.m_bFastCrc) {
+                for (std::size_t k = run + 1; k < end; ++k)
+                    compared.pairs.emplace_back(byCrc[run].second, byCrc[k].second);
+            } else if (end - run >= 2 && !CompareWithFirst(group, run, end, compared, thread)) {
+                return false;
+            }
         }
         run = end;
     }
-    group.comparedPairs = group.pairs.size();
-    if (group.splits) {
-        Splits& splits = *group.splits;
-        splits.hashes.resize(splits.places.size());
-        splits.states.assign(splits.places.size(), State::Waiting);
-    }
+    compared.hashes.resize(compared.places.size());
+    compared.states.assign(compared.places.size(), State::Waiting);
     return Active();
 }
 
@@ -344,8 +352,8 @@ bool CDuplicateMatcher::CompareWithFirsts(Group& group, ThreadState& thread) {
 // than the plain pass reads it); once one differs, the rest are a split, to be hashed whole
 // and compared only where the hashes are equal, so different files are never compared pair by
 // pair.
-bool CDuplicateMatcher::CompareWithFirst(Group& group, std::size_t begin, std::size_t end,
-                                         ThreadState& thread) {
+bool CDuplicateMatcher::CompareWithFirst(const Group& group, std::size_t begin, std::size_t end,
+                                         Compared& compared, ThreadState& thread) {
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = thread.byCrc;
     std::uint32_t first = byCrc[begin].second;
     ContentHash firstHash;
@@ -358,7 +366,7 @@ bool CDuplicateMatcher::CompareWithFirst(Group& group, std::size_t begin, std::s
         const std::uint32_t at = byCrc[next].second;
         const Comparison same = Equal(group, first, at, thread);
         if (same == Comparison::Identical) {
-            group.pairs.emplace_back(first, at);
+            compared.pairs.emplace_back(first, at);
             continue;
         }
         // Either file may be the one that cannot be read whole.
@@ -370,29 +378,33 @@ bool CDuplicateMatcher::CompareWithFirst(Group& group, std::size_t begin, std::s
             ++next; // the later one, then: it pairs with nothing
         break;
     }
-    if (!group.splits)
-        group.splits = std::make_unique<Splits>();
-    Splits& splits = *group.splits;
-    Split split{first, firstHash, static_cast<std::uint32_t>(splits.places.size()), 0};
+    Split split{first, firstHash, static_cast<std::uint32_t>(compared.places.size()), 0};
     for (; next < end; ++next)
-        splits.places.push_back(byCrc[next].second);
-    split.end = static_cast<std::uint32_t>(splits.places.size());
-    splits.splits.push_back(split);
+        compared.places.push_back(byCrc[next].second);
+    split.end = static_cast<std::uint32_t>(compared.places.size());
+    compared.splits.push_back(split);
     return true;
 }
 
-// Hashes slice `slice` of `slices` of the group's places to hash.
+// Hashes slice `slice` of `slices` of the group's places to hash, which its comparisons'
+// slices list one after the other.
 bool CDuplicateMatcher::HashSlice(Group& group, std::uint32_t slice, std::uint32_t slices,
                                   ThreadState& thread) {
-    if (!group.splits)
-        return true;
-    Splits& splits = *group.splits;
-    const std::size_t count = splits.places.size();
-    for (std::size_t k = count * slice / slices; k < count * (slice + 1) / slices; ++k) {
-        if (!Active())
-            return false;
-        splits.states[k] =
-            Hash(group, splits.places[k], splits.hashes[k], thread) ? State::Ready : State::Failed;
+    std::size_t count = 0;
+    for (const Compared& compared : group.compared)
+        count += compared.places.size();
+    const std::size_t from = count * slice / slices, to = count * (slice + 1) / slices;
+    std::size_t base = 0; // of the slice of comparisons at hand
+    for (Compared& compared : group.compared) {
+        const std::size_t size = compared.places.size();
+        for (std::size_t k = std::max(from, base) - base; k < size && base + k < to; ++k) {
+            if (!Active())
+                return false;
+            compared.states[k] = Hash(group, compared.places[k], compared.hashes[k], thread)
+                                     ? State::Ready
+                                     : State::Failed;
+        }
+        base += size;
     }
     return true;
 }
@@ -401,27 +413,28 @@ bool CDuplicateMatcher::HashSlice(Group& group, std::uint32_t slice, std::uint32
 // then by duplicate (places in a group are in the scan order of their files). Starts again
 // from the comparisons' pairs when redone.
 bool CDuplicateMatcher::Match(Group& group, ThreadState& thread) {
-    group.pairs.resize(group.comparedPairs);
-    if (group.splits) {
-        for (const Split& split : group.splits->splits)
-            if (!SplitByHash(group, split, thread))
+    group.pairs.clear();
+    for (const Compared& compared : group.compared)
+        group.pairs.insert(group.pairs.end(), compared.pairs.begin(), compared.pairs.end());
+    for (const Compared& compared : group.compared)
+        for (const Split& split : compared.splits)
+            if (!SplitByHash(group, compared, split, thread))
                 return false;
-        group.splits.reset();
-    }
+    std::vector<Compared>().swap(group.compared);
     std::sort(group.pairs.begin(), group.pairs.end());
     return Active();
 }
 
 // Sorts a split's files into classes: by hash, then each compared with the first files of the
 // classes of its hash.
-bool CDuplicateMatcher::SplitByHash(Group& group, const Split& split, ThreadState& thread) {
-    const Splits& splits = *group.splits;
+bool CDuplicateMatcher::SplitByHash(Group& group, const Compared& compared, const Split& split,
+                                    ThreadState& thread) {
     std::vector<std::pair<ContentHash, std::uint32_t>>& byHash = thread.byHash;
     byHash.clear();
     byHash.emplace_back(split.firstHash, split.first);
     for (std::uint32_t k = split.begin; k < split.end; ++k)
-        if (splits.states[k] == State::Ready)
-            byHash.emplace_back(splits.hashes[k], splits.places[k]);
+        if (compared.states[k] == State::Ready)
+            byHash.emplace_back(compared.hashes[k], compared.places[k]);
     std::sort(byHash.begin(), byHash.end());
     // The firsts of the classes of one hash: more than one only where the hash collides.
     std::vector<std::uint32_t> firsts;

@@ -5,7 +5,6 @@
 #include "ThreadSchedule.h"
 
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,16 +26,17 @@ public:
 private:
     enum class State : std::uint8_t { Waiting, Ready, Failed };
     // Files of one checksum that the comparisons with their first file found not all equal:
-    // the first file, hashed, and the range of Splits::places still to hash and sort.
+    // the first file, hashed, and the range of Compared::places still to hash and sort.
     struct Split {
         std::uint32_t first;
         ContentHash firstHash;
         std::uint32_t begin;
         std::uint32_t end;
     };
-    // A group's splits from its comparisons to its match. The hash parts each write a slice of
-    // hashes and states; only the match reads them.
-    struct Splits {
+    // What one slice of a group's comparisons found, from the comparisons to the match: its
+    // pairs and splits. The hash parts each write a slice of hashes and states.
+    struct Compared {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
         std::vector<Split> splits;
         std::vector<std::uint32_t> places;
         std::vector<ContentHash> hashes; // per entry of places, valid when Ready
@@ -48,21 +48,23 @@ private:
         std::uint32_t end = 0;
         std::uint32_t firstItem = 0; // its items in m_items, from the first to the match
         std::uint32_t compareItem = 0;
+        std::uint32_t hashItem = 0;
         std::uint32_t matchItem = 0;
-        // (original, duplicate) as places in m_order; the comparisons make the first ones
+        // (original, duplicate) as places in m_order
         std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
-        std::size_t comparedPairs = 0;
-        std::size_t reported = 0; // pairs already recorded
-        std::unique_ptr<Splits> splits;
+        std::size_t reported = 0;       // pairs already recorded
+        std::vector<Compared> compared; // one per slice of its comparisons, until its match
     };
     // A group of a few files is one Match item. A larger one is checksummed in parts, then its
-    // files of one checksum are compared with their first (Compare), those not all equal are
-    // hashed in parts (HashPart), and the Match sorts them into classes.
+    // files of one checksum are compared with their first (Compare, in slices of the
+    // checksums), those not all equal are hashed in parts (HashPart), and the Match sorts them
+    // into classes.
     enum class ItemKind : std::uint8_t { ChecksumPart, Compare, HashPart, Match };
     struct Item {
         std::uint32_t group;
         // ChecksumPart, and Match of a group in one item: the places [begin, end) to
-        // checksum. HashPart: slice begin of end slices of the places to hash.
+        // checksum. Compare and HashPart: slice begin of end slices of the checksums, or of
+        // the places to hash.
         std::uint32_t begin;
         std::uint32_t end;
         ItemKind kind;
@@ -89,11 +91,14 @@ private:
     bool AwaitItems(std::uint32_t begin, std::uint32_t end, ThreadState& thread);
     bool Checksum(const Group& group, std::uint32_t begin, std::uint32_t end, bool keep,
                   ThreadState& thread);
-    bool CompareWithFirsts(Group& group, ThreadState& thread);
-    bool CompareWithFirst(Group& group, std::size_t begin, std::size_t end, ThreadState& thread);
+    bool CompareWithFirsts(Group& group, std::uint32_t slice, std::uint32_t slices,
+                           ThreadState& thread);
+    bool CompareWithFirst(const Group& group, std::size_t begin, std::size_t end,
+                          Compared& compared, ThreadState& thread);
     bool HashSlice(Group& group, std::uint32_t slice, std::uint32_t slices, ThreadState& thread);
     bool Match(Group& group, ThreadState& thread);
-    bool SplitByHash(Group& group, const Split& split, ThreadState& thread);
+    bool SplitByHash(Group& group, const Compared& compared, const Split& split,
+                     ThreadState& thread);
     Comparison Equal(const Group& group, std::uint32_t a, std::uint32_t b, ThreadState& thread);
     bool Hash(const Group& group, std::uint32_t at, ContentHash& hash, ThreadState& thread);
     static std::uint32_t KeptAt(const ThreadState& thread, const Group& group, std::uint32_t at);

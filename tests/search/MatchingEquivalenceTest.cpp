@@ -142,9 +142,10 @@ TEST_P(MatchingEquivalence, GivesWhatThePlainPassGivesForPlantedCollisions) {
     ExpectWhatThePlainPassGives(files, mode);
 }
 
-// A group of one size and one checksum too large to be matched in one piece of work (more than
-// 256 files), so it is checksummed and hashed in parts, spread over threads: several classes
-// shuffled among each other, files of other sizes and a copy nobody may read.
+// Groups too large to be matched in one piece of work (more than 256 files of one size), so
+// they are checksummed, compared and hashed in parts spread over threads: one of a single
+// checksum holding several classes, files of other sizes and a copy nobody may read among
+// them; one of many checksums, most with copies, and one checksum of several classes.
 class MatchingEquivalenceInParts : public ::testing::TestWithParam<Mode> {
 protected:
     void SetUp() override { g_bSearchActive.store(1); }
@@ -159,7 +160,15 @@ TEST_P(MatchingEquivalenceInParts, GivesWhatThePlainPassGives) {
     layout[rng() % layout.size()] = '!';
     ReadPermissionsInForce permissions;
     TempDir tree;
-    ExpectWhatThePlainPassGives(WriteLayout(tree, layout, 1000, "f"), GetParam());
+    std::vector<std::string> files = WriteLayout(tree, layout, 1000, "f");
+    for (int n = 0; n < 300; ++n) {
+        const unsigned content = rng() % 120;
+        files.push_back(tree.WriteFile("g" + std::to_string(n),
+                                       content < 100 ? Pattern(2000, content)
+                                                     : CollidingContent(2000, content % 3)));
+    }
+    std::shuffle(files.begin(), files.end(), rng);
+    ExpectWhatThePlainPassGives(files, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MatchingEquivalenceInParts,
