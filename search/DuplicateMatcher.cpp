@@ -306,34 +306,30 @@ bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::u
 }
 
 // The pairs the comparisons with first files make, and the splits they find, for the files of
-// the checksums in slice `slice` of `slices` (a checksum's files are in the slice where the
-// first of them falls). Only files of one checksum can pair. With fast checking each of them
-// is a duplicate of the first; else each is compared with the first while all are equal. Done
-// again from the start when redone after its first try threw (say, memory ran short), so no
-// pair is recorded twice.
+// the checksums in slice `slice` of `slices` of the checksum values (so all files of one
+// checksum are in one slice, and the slices together hold each file once). Only files of one
+// checksum can pair. With fast checking each of them is a duplicate of the first; else each
+// is compared with the first while all are equal. Done again from the start when redone after
+// its first try threw (say, memory ran short), so no pair is recorded twice.
 bool CDuplicateMatcher::CompareWithFirsts(Group& group, std::uint32_t slice, std::uint32_t slices,
                                           ThreadState& thread) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = thread.byCrc;
     byCrc.clear();
     for (std::uint32_t at = group.begin; at < group.end; ++at)
-        if (m_states[at] == State::Ready)
+        if (m_states[at] == State::Ready && (std::uint64_t{m_crcs[at]} * slices >> 32) == slice)
             byCrc.emplace_back(m_crcs[at], at);
     std::sort(byCrc.begin(), byCrc.end());
     Compared& compared = group.compared[slice];
     compared = Compared{};
-    const std::size_t from = byCrc.size() * slice / slices;
-    const std::size_t to = byCrc.size() * (slice + 1) / slices;
-    for (std::size_t run = 0; run < to;) {
+    for (std::size_t run = 0; run < byCrc.size();) {
         std::size_t end = run + 1;
         while (end < byCrc.size() && byCrc[end].first == byCrc[run].first)
             ++end;
-        if (run >= from) {
-            if (m_core.m_bFastCrc) {
-                for (std::size_t k = run + 1; k < end; ++k)
-                    compared.pairs.emplace_back(byCrc[run].second, byCrc[k].second);
-            } else if (end - run >= 2 && !CompareWithFirst(group, run, end, compared, thread)) {
-                return false;
-            }
+        if (m_core.m_bFastCrc) {
+            for (std::size_t k = run + 1; k < end; ++k)
+                compared.pairs.emplace_back(byCrc[run].second, byCrc[k].second);
+        } else if (end - run >= 2 && !CompareWithFirst(group, run, end, compared, thread)) {
+            return false;
         }
         run = end;
     }
