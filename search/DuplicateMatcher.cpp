@@ -38,12 +38,12 @@
 //  3. Groups are matched in the scan order of their first files by this thread and helpers,
 //     one per processor (one in all where a disk spins), ahead of need. A group of more than
 //     kPartSize files takes four steps of items, each waiting for the one before: its
-//     checksums in parts, the comparisons with first files in slices of its checksums (they
-//     find the files to hash), the hashing in parts, and the match, which sorts the hashed
-//     files into classes. So its reads are shared out among all threads, and no file is read
-//     more often than when the group is one item. The turns go in scan order on this thread
-//     and report exactly as the plain pass does: turn i records the pairs whose original is
-//     i, waiting for its group if needed.
+//     checksums in parts, the comparisons with first files in slices of the checksum values
+//     (they find the files to hash), the hashing in parts, and the match, which sorts the
+//     hashed files into classes. So its reads are shared out among all threads, and no file
+//     is read more often than when the group is one item. The turns go in scan order on this
+//     thread and report exactly as the plain pass does: turn i records the pairs whose
+//     original is i, waiting for its group if needed.
 //
 // The results equal the plain pass's as long as files do not change during the run: a file
 // that fails to be read fails in every pair, as it does there, and so does anything but a

@@ -56,15 +56,15 @@ private:
         std::vector<Compared> compared; // one per slice of its comparisons, until its match
     };
     // A group of a few files is one Match item. A larger one is checksummed in parts, then its
-    // files of one checksum are compared with their first (Compare, in slices of the
-    // checksums), those not all equal are hashed in parts (HashPart), and the Match sorts them
+    // files of one checksum are compared with their first (Compare, in slices of the checksum
+    // values), those not all equal are hashed in parts (HashPart), and the Match sorts them
     // into classes.
     enum class ItemKind : std::uint8_t { ChecksumPart, Compare, HashPart, Match };
     struct Item {
         std::uint32_t group;
         // ChecksumPart, and Match of a group in one item: the places [begin, end) to
-        // checksum. Compare and HashPart: slice begin of end slices of the checksums, or of
-        // the places to hash.
+        // checksum. Compare and HashPart: slice begin of end slices of the checksum values, or
+        // of the places to hash.
         std::uint32_t begin;
         std::uint32_t end;
         ItemKind kind;
