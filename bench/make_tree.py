@@ -15,6 +15,8 @@ Scenarios:
   collide-large
             500 files of 400,000 bytes that share their first and last 163,840 bytes and
             differ in the middle, so their sampled CRC-32 is one; 2% with a true copy
+  samesize-copies
+            150 pairs of true copies, all 1 MiB, each pair of its own content
 
 DEST/tree holds the files; DEST/truth.json holds, as paths relative to DEST/tree:
   "groups"    every set of two or more byte-identical, non-empty, distinct files (hard
@@ -212,9 +214,18 @@ def scenario_collide_large(b, scale):
             n += 1
 
 
+def scenario_samesize_copies(b, scale):
+    count = int(150 * scale)
+    for n in range(count):
+        data = b.new_content(MIB)
+        for c in range(2):
+            b.write(f"p{n % 10}/z{n}_{c}", data)
+
+
 SCENARIOS = {"small": scenario_small, "large": scenario_large, "samesize": scenario_samesize,
              "deep": scenario_deep, "collide": scenario_collide,
-             "collide-large": scenario_collide_large}
+             "collide-large": scenario_collide_large,
+             "samesize-copies": scenario_samesize_copies}
 
 
 def main():

@@ -42,6 +42,19 @@ void WriteCrcText(std::uint32_t crc, std::string& crcText) {
     crcText.assign(hex, 8);
 }
 
+// CompareFiles' results: 1 identical, 0 different, -1 undecided.
+int CompareResult(Comparison comparison) {
+    switch (comparison) {
+    case Comparison::Identical:
+        return 1;
+    case Comparison::Different:
+        return 0;
+    case Comparison::Undecided:
+        break;
+    }
+    return -1;
+}
+
 } // namespace
 
 CCrc32::CCrc32() : m_clmul(ClmulAvailable()) {
@@ -170,7 +183,8 @@ int CCrc32::CompareFiles(const std::string& pathA, const std::string& pathB) con
         return -1;
     unsigned char bufferA[kBlockSize];
     unsigned char bufferB[kBlockSize];
-    return CompareBlocks(a, b, bufferA, bufferB, [this](CFileReader& f, unsigned char* buffer) {
-        return ReadBlock(f, buffer);
-    });
+    return CompareResult(
+        CompareBlocks(a, b, bufferA, bufferB, [this](CFileReader& f, unsigned char* buffer) {
+            return ReadBlock(f, buffer);
+        }));
 }

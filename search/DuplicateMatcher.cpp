@@ -11,6 +11,12 @@
 #include <queue>
 #include <tuple>
 
+// Terms. A place is an entry of m_order: one candidate file, the files of each size together
+// in scan order. A group is the places of one size. A class is the files of a group of equal
+// content. An item is one piece of work of the schedule, done by whichever thread claims it,
+// in order. A turn is file i's step of the plain pass: its status text and progress, then the
+// records whose original is i.
+//
 // Order of work. The plain pass takes each file i in scan order and walks every later file j;
 // a pair counts only when both size texts are equal, both sampled checksums succeed and agree,
 // and (fast checking off) the byte comparison says identical; j is then a duplicate of i and
@@ -30,10 +36,14 @@
 //     comparing different files pair by pair; sorted by original, its order. Small files keep
 //     their bytes from the checksum read, so neither hash nor comparison reads them again.
 //  3. Groups are matched in the scan order of their first files by this thread and helpers,
-//     one per processor (one in all where a disk spins), ahead of need; a large group's
-//     checksums are shared out among them in parts. The turns go in scan order on this thread
-//     and report exactly as the plain pass does: turn i records the pairs whose original is i,
-//     waiting for its group if needed.
+//     one per processor (one in all where a disk spins), ahead of need. A group of more than
+//     kPartSize files takes four steps of items, each waiting for the one before: its
+//     checksums in parts, the comparisons with first files in slices of the checksum values
+//     (they find the files to hash), the hashing in parts, and the match, which sorts the
+//     hashed files into classes. So its reads are shared out among all threads, and no file
+//     is read more often than when the group is one item. The turns go in scan order on this
+//     thread and report exactly as the plain pass does: turn i records the pairs whose
+//     original is i, waiting for its group if needed.
 //
 // The results equal the plain pass's as long as files do not change during the run: a file
 // that fails to be read fails in every pair, as it does there, and so does anything but a
@@ -48,7 +58,8 @@ constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 // budget, so keeping them never costs much memory.
 constexpr std::int64_t kKeepFileLimit = 65536;
 constexpr std::int64_t kKeepBudget = 1 << 20;
-// A group with more files than this is checksummed in parts of this many, on both threads.
+// A group with more files than this is checksummed and hashed in parts, at most this many files
+// a checksum part and at least one part per thread.
 constexpr std::uint32_t kPartSize = 256;
 
 bool Active() {
@@ -69,13 +80,14 @@ CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& i
 
 void CDuplicateMatcher::Run() {
     BuildGroups();
-    BuildItems();
     const int helpers = ReadHelpersFor(m_identities.Devices());
+    BuildItems(static_cast<std::uint32_t>(helpers) + 1);
     m_threads.reserve(static_cast<std::size_t>(helpers) + 1);
     for (int t = 0; t <= helpers; ++t)
-        m_threads.emplace_back(m_core.m_crcTable);
-    CThreadSchedule schedule(m_items.size(), helpers,
-                             [this](std::size_t item, int thread) { return DoItem(item, thread); });
+        m_threads.emplace_back(m_core.m_crcTable, t);
+    CThreadSchedule schedule(m_items.size(), helpers, [this](std::size_t item, int thread) {
+        return DoItem(item, m_threads[static_cast<std::size_t>(thread)]);
+    });
     m_schedule = &schedule;
     const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
     // The groups begun, with pairs still to record, by the original of their next pair. A file
@@ -187,68 +199,102 @@ void CDuplicateMatcher::KeepFirstOfEachFile(std::vector<std::uint32_t>& members)
     members.resize(kept);
 }
 
-void CDuplicateMatcher::BuildItems() {
+void CDuplicateMatcher::BuildItems(std::uint32_t threads) {
+    const auto add = [this](std::uint32_t g, std::uint32_t begin, std::uint32_t end,
+                            ItemKind kind) {
+        m_items.push_back({g, begin, end, kind});
+    };
     for (std::uint32_t g = 0; g < m_groups.size(); ++g) {
         Group& group = m_groups[g];
         group.firstItem = static_cast<std::uint32_t>(m_items.size());
-        if (group.end - group.begin <= kPartSize) {
-            m_items.push_back({g, group.begin, group.end, true});
+        const std::uint32_t count = group.end - group.begin;
+        if (count <= kPartSize) {
+            add(g, group.begin, group.end, ItemKind::Match);
         } else {
-            for (std::uint32_t at = group.begin; at < group.end; at += kPartSize)
-                m_items.push_back({g, at, std::min(at + kPartSize, group.end), false});
-            m_items.push_back({g, group.end, group.end, true});
+            const std::uint32_t parts = std::max((count + kPartSize - 1) / kPartSize, threads);
+            for (std::uint32_t part = 0; part < parts; ++part)
+                add(g,
+                    group.begin + static_cast<std::uint32_t>(std::uint64_t{count} * part / parts),
+                    group.begin +
+                        static_cast<std::uint32_t>(std::uint64_t{count} * (part + 1) / parts),
+                    ItemKind::ChecksumPart);
+            group.compareItem = static_cast<std::uint32_t>(m_items.size());
+            for (std::uint32_t slice = 0; slice < threads; ++slice)
+                add(g, slice, threads, ItemKind::Compare);
+            group.hashItem = static_cast<std::uint32_t>(m_items.size());
+            for (std::uint32_t slice = 0; slice < threads; ++slice)
+                add(g, slice, threads, ItemKind::HashPart);
+            add(g, group.end, group.end, ItemKind::Match);
+            group.compared.resize(threads);
         }
         group.matchItem = static_cast<std::uint32_t>(m_items.size() - 1);
     }
 }
 
-// Runs on either thread; touches only the places of the item's own group. False when stopped.
-bool CDuplicateMatcher::DoItem(std::size_t index, int thread) {
+// Runs on any thread; touches only the places of the item's own group. False when stopped.
+bool CDuplicateMatcher::DoItem(std::size_t index, ThreadState& thread) {
     const Item& item = m_items[index];
     Group& group = m_groups[item.group];
-    if (!item.match)
+    if (item.kind != ItemKind::Match || item.begin == item.end)
+        thread.keptAt.clear(); // a group in parts keeps no bytes
+    switch (item.kind) {
+    case ItemKind::ChecksumPart:
         return Checksum(group, item.begin, item.end, false, thread);
-    m_threads[thread].keptAt.assign(group.end - group.begin, kNone);
-    if (item.begin < item.end) {
-        const bool keep =
-            group.size <= kKeepFileLimit &&
-            static_cast<std::int64_t>(item.end - item.begin) * group.size <= kKeepBudget;
-        if (!Checksum(group, item.begin, item.end, keep, thread))
-            return false;
-    } else {
-        for (std::uint32_t part = group.firstItem; part < group.matchItem; ++part)
-            if (!m_schedule->WaitForEarlierItem(part, thread))
-                return false;
+    case ItemKind::Compare:
+        return AwaitItems(group.firstItem, group.compareItem, thread) &&
+               CompareWithFirsts(group, item.begin, item.end, thread);
+    case ItemKind::HashPart:
+        return AwaitItems(group.compareItem, group.hashItem, thread) &&
+               HashSlice(group, item.begin, item.end, thread);
+    case ItemKind::Match:
+        break;
     }
-    // An item redone after its first try threw (say, memory ran short) starts its matching
-    // afresh, so no pair is recorded twice.
-    group.pairs.clear();
-    const bool finished = Match(group, thread);
-    m_threads[thread].kept.clear();
+    if (item.begin < item.end)
+        return MatchWhole(group, item, thread);
+    return AwaitItems(group.compareItem, group.matchItem, thread) && Match(group, thread);
+}
+
+// A group of a few files, all its steps on this thread.
+bool CDuplicateMatcher::MatchWhole(Group& group, const Item& item, ThreadState& thread) {
+    thread.keptAt.assign(group.end - group.begin, kNone);
+    group.compared.resize(1);
+    const bool keep = group.size <= kKeepFileLimit &&
+                      static_cast<std::int64_t>(item.end - item.begin) * group.size <= kKeepBudget;
+    const bool finished = Checksum(group, item.begin, item.end, keep, thread) &&
+                          CompareWithFirsts(group, 0, 1, thread) &&
+                          HashSlice(group, 0, 1, thread) && Match(group, thread);
+    thread.kept.clear();
     return finished;
+}
+
+// Waits for the earlier items [begin, end) of the group at hand.
+bool CDuplicateMatcher::AwaitItems(std::uint32_t begin, std::uint32_t end, ThreadState& thread) {
+    for (std::uint32_t item = begin; item < end; ++item)
+        if (!m_schedule->WaitForEarlierItem(item, thread.number))
+            return false;
+    return true;
 }
 
 // Checksums the places [begin, end) of one group, keeping their files' bytes when asked (only
 // for a group checksummed whole).
 bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::uint32_t end,
-                                 bool keep, int thread) {
+                                 bool keep, ThreadState& thread) {
     const CPackedStringList& files = m_core.m_saFiles;
-    std::vector<unsigned char>& kept = m_threads[thread].kept;
+    std::vector<unsigned char>& kept = thread.kept;
     kept.clear();
     for (std::uint32_t at = begin; at < end; ++at) {
         if (!Active())
             return false;
         const std::size_t offset = kept.size();
         const std::uint32_t file = m_order[at];
-        if (m_threads[thread].sampler.SampledCrc(files.c_str(file),
-                                                 m_identities.Status(file, group.size), m_crcs[at],
-                                                 keep ? &kept : nullptr)) {
+        if (thread.sampler.SampledCrc(files.c_str(file), m_identities.Status(file, group.size),
+                                      m_crcs[at], keep ? &kept : nullptr)) {
             m_states[at] = State::Ready;
             // Bytes of a file whose length is no longer its size are not kept: the comparison
             // then reads the file and finds out for itself.
             const bool whole = keep && kept.size() - offset == static_cast<std::size_t>(group.size);
             if (whole)
-                m_threads[thread].keptAt[at - group.begin] = static_cast<std::uint32_t>(offset);
+                thread.keptAt[at - group.begin] = static_cast<std::uint32_t>(offset);
             else
                 kept.resize(offset);
         } else {
@@ -259,30 +305,36 @@ bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::u
     return true;
 }
 
-// The group's pairs, as the plain pass finds them among its files, in its order: by original,
-// then by duplicate (places in a group are in the scan order of their files). Only files of
-// one checksum can pair. With fast checking each of them is a duplicate of the first; else
-// they are split into classes of equal content.
-bool CDuplicateMatcher::Match(Group& group, int thread) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = m_threads[thread].byCrc;
+// The pairs the comparisons with first files make, and the splits they find, for the files of
+// the checksums in slice `slice` of `slices` of the checksum values (so all files of one
+// checksum are in one slice, and the slices together hold each file once). Only files of one
+// checksum can pair. With fast checking each of them is a duplicate of the first; else each
+// is compared with the first while all are equal. Done again from the start when redone after
+// its first try threw (say, memory ran short), so no pair is recorded twice.
+bool CDuplicateMatcher::CompareWithFirsts(Group& group, std::uint32_t slice, std::uint32_t slices,
+                                          ThreadState& thread) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = thread.byCrc;
     byCrc.clear();
     for (std::uint32_t at = group.begin; at < group.end; ++at)
-        if (m_states[at] == State::Ready)
+        if (m_states[at] == State::Ready && (std::uint64_t{m_crcs[at]} * slices >> 32) == slice)
             byCrc.emplace_back(m_crcs[at], at);
     std::sort(byCrc.begin(), byCrc.end());
+    Compared& compared = group.compared[slice];
+    compared = Compared{};
     for (std::size_t run = 0; run < byCrc.size();) {
         std::size_t end = run + 1;
         while (end < byCrc.size() && byCrc[end].first == byCrc[run].first)
             ++end;
         if (m_core.m_bFastCrc) {
             for (std::size_t k = run + 1; k < end; ++k)
-                group.pairs.emplace_back(byCrc[run].second, byCrc[k].second);
-        } else if (end - run >= 2 && !SplitByContent(group, run, end, thread)) {
+                compared.pairs.emplace_back(byCrc[run].second, byCrc[k].second);
+        } else if (end - run >= 2 && !CompareWithFirst(group, run, end, compared, thread)) {
             return false;
         }
         run = end;
     }
-    std::sort(group.pairs.begin(), group.pairs.end());
+    compared.hashes.resize(compared.places.size());
+    compared.states.assign(compared.places.size(), State::Waiting);
     return Active();
 }
 
@@ -292,23 +344,24 @@ bool CDuplicateMatcher::Match(Group& group, int thread) {
 // first file of each the original of the others. A file that cannot be read whole is
 // undecided in every pair, so it pairs with nothing and is no class's first. While there is
 // one class, each file is compared with its first as it comes (all equal: no file read more
-// than the plain pass reads it); once one differs, the rest are hashed whole and compared only
-// where the hashes are equal, so different files are never compared pair by pair.
-bool CDuplicateMatcher::SplitByContent(Group& group, std::size_t begin, std::size_t end,
-                                       int thread) {
-    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = m_threads[thread].byCrc;
+// than the plain pass reads it); once one differs, the rest are a split, to be hashed whole
+// and compared only where the hashes are equal, so different files are never compared pair by
+// pair.
+bool CDuplicateMatcher::CompareWithFirst(const Group& group, std::size_t begin, std::size_t end,
+                                         Compared& compared, ThreadState& thread) {
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& byCrc = thread.byCrc;
     std::uint32_t first = byCrc[begin].second;
     ContentHash firstHash;
     std::size_t next = begin + 1;
     for (;; ++next) {
         if (next == end)
-            return Active();
+            return true;
         if (!Active())
             return false;
         const std::uint32_t at = byCrc[next].second;
-        const int same = Equal(group, first, at, thread);
-        if (same == 1) {
-            group.pairs.emplace_back(first, at);
+        const Comparison same = Equal(group, first, at, thread);
+        if (same == Comparison::Identical) {
+            compared.pairs.emplace_back(first, at);
             continue;
         }
         // Either file may be the one that cannot be read whole.
@@ -316,21 +369,67 @@ bool CDuplicateMatcher::SplitByContent(Group& group, std::size_t begin, std::siz
             first = at;
             continue;
         }
-        if (same == -1)
+        if (same == Comparison::Undecided)
             ++next; // the later one, then: it pairs with nothing
         break;
     }
+    Split split{first, firstHash, static_cast<std::uint32_t>(compared.places.size()), 0};
+    for (; next < end; ++next)
+        compared.places.push_back(byCrc[next].second);
+    split.end = static_cast<std::uint32_t>(compared.places.size());
+    compared.splits.push_back(split);
+    return true;
+}
 
-    std::vector<std::pair<ContentHash, std::uint32_t>>& byHash = m_threads[thread].byHash;
-    byHash.clear();
-    byHash.emplace_back(firstHash, first);
-    for (; next < end; ++next) {
-        if (!Active())
-            return false;
-        ContentHash hash;
-        if (Hash(group, byCrc[next].second, hash, thread))
-            byHash.emplace_back(hash, byCrc[next].second);
+// Hashes slice `slice` of `slices` of the group's places to hash, which its comparisons'
+// slices list one after the other.
+bool CDuplicateMatcher::HashSlice(Group& group, std::uint32_t slice, std::uint32_t slices,
+                                  ThreadState& thread) {
+    std::size_t count = 0;
+    for (const Compared& compared : group.compared)
+        count += compared.places.size();
+    const std::size_t from = count * slice / slices, to = count * (slice + 1) / slices;
+    std::size_t base = 0; // of the slice of comparisons at hand
+    for (Compared& compared : group.compared) {
+        const std::size_t size = compared.places.size();
+        for (std::size_t k = std::max(from, base) - base; k < size && base + k < to; ++k) {
+            if (!Active())
+                return false;
+            compared.states[k] = Hash(group, compared.places[k], compared.hashes[k], thread)
+                                     ? State::Ready
+                                     : State::Failed;
+        }
+        base += size;
     }
+    return true;
+}
+
+// The group's pairs, as the plain pass finds them among its files, in its order: by original,
+// then by duplicate (places in a group are in the scan order of their files). Starts again
+// from the comparisons' pairs when redone.
+bool CDuplicateMatcher::Match(Group& group, ThreadState& thread) {
+    group.pairs.clear();
+    for (const Compared& compared : group.compared)
+        group.pairs.insert(group.pairs.end(), compared.pairs.begin(), compared.pairs.end());
+    for (const Compared& compared : group.compared)
+        for (const Split& split : compared.splits)
+            if (!SplitByHash(group, compared, split, thread))
+                return false;
+    std::vector<Compared>().swap(group.compared);
+    std::sort(group.pairs.begin(), group.pairs.end());
+    return Active();
+}
+
+// Sorts a split's files into classes: by hash, then each compared with the first files of the
+// classes of its hash.
+bool CDuplicateMatcher::SplitByHash(Group& group, const Compared& compared, const Split& split,
+                                    ThreadState& thread) {
+    std::vector<std::pair<ContentHash, std::uint32_t>>& byHash = thread.byHash;
+    byHash.clear();
+    byHash.emplace_back(split.firstHash, split.first);
+    for (std::uint32_t k = split.begin; k < split.end; ++k)
+        if (compared.states[k] == State::Ready)
+            byHash.emplace_back(compared.hashes[k], compared.places[k]);
     std::sort(byHash.begin(), byHash.end());
     // The firsts of the classes of one hash: more than one only where the hash collides.
     std::vector<std::uint32_t> firsts;
@@ -345,11 +444,11 @@ bool CDuplicateMatcher::SplitByContent(Group& group, std::size_t begin, std::siz
             const std::uint32_t at = byHash[k].second;
             // Different from every first: a class of its own. Undecided: it or that first
             // changed since it was hashed, and it pairs with nothing.
-            int same = 0;
-            for (std::size_t f = 0; f < firsts.size() && same == 0; ++f)
-                if ((same = Equal(group, firsts[f], at, thread)) == 1)
+            Comparison same = Comparison::Different;
+            for (std::size_t f = 0; f < firsts.size() && same == Comparison::Different; ++f)
+                if ((same = Equal(group, firsts[f], at, thread)) == Comparison::Identical)
                     group.pairs.emplace_back(firsts[f], at);
-            if (same == 0)
+            if (same == Comparison::Different)
                 firsts.push_back(at);
         }
         run = runEnd;
@@ -357,34 +456,40 @@ bool CDuplicateMatcher::SplitByContent(Group& group, std::size_t begin, std::siz
     return Active();
 }
 
+std::uint32_t CDuplicateMatcher::KeptAt(const ThreadState& thread, const Group& group,
+                                        std::uint32_t at) {
+    return thread.keptAt.empty() ? kNone : thread.keptAt[at - group.begin];
+}
+
 // The byte comparison of two places: of the kept bytes when both files' are kept (each exactly
 // the group's size), else of the files.
-int CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::uint32_t b, int thread) {
-    const std::uint32_t keptA = m_threads[thread].keptAt[a - group.begin];
-    const std::uint32_t keptB = m_threads[thread].keptAt[b - group.begin];
+Comparison CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::uint32_t b,
+                                    ThreadState& thread) {
+    const std::uint32_t keptA = KeptAt(thread, group, a);
+    const std::uint32_t keptB = KeptAt(thread, group, b);
     if (keptA == kNone || keptB == kNone) {
         const std::uint32_t fileA = m_order[a], fileB = m_order[b];
-        return m_threads[thread].sampler.Compare(
+        return thread.sampler.Compare(
             m_core.m_saFiles.c_str(fileA), m_identities.Status(fileA, group.size),
             m_core.m_saFiles.c_str(fileB), m_identities.Status(fileB, group.size));
     }
-    const std::vector<unsigned char>& kept = m_threads[thread].kept;
+    const std::vector<unsigned char>& kept = thread.kept;
     return std::memcmp(kept.data() + keptA, kept.data() + keptB,
                        static_cast<std::size_t>(group.size)) == 0
-               ? 1
-               : 0;
+               ? Comparison::Identical
+               : Comparison::Different;
 }
 
 // The content hash of a place: of its kept bytes, else of its file read whole. False when the
 // file cannot be read whole at its size (unreadable, changed since it was sized, or stopped).
-bool CDuplicateMatcher::Hash(const Group& group, std::uint32_t at, ContentHash& hash, int thread) {
-    const std::uint32_t kept = m_threads[thread].keptAt[at - group.begin];
+bool CDuplicateMatcher::Hash(const Group& group, std::uint32_t at, ContentHash& hash,
+                             ThreadState& thread) {
+    const std::uint32_t kept = KeptAt(thread, group, at);
     if (kept != kNone) {
-        hash = ContentHashOf(m_threads[thread].kept.data() + kept,
-                             static_cast<std::size_t>(group.size));
+        hash = ContentHashOf(thread.kept.data() + kept, static_cast<std::size_t>(group.size));
         return true;
     }
     const std::uint32_t file = m_order[at];
-    return m_threads[thread].sampler.FullHash(m_core.m_saFiles.c_str(file),
-                                              m_identities.Status(file, group.size), hash) == 1;
+    return thread.sampler.FullHash(m_core.m_saFiles.c_str(file),
+                                   m_identities.Status(file, group.size), hash);
 }

@@ -25,35 +25,83 @@ public:
 
 private:
     enum class State : std::uint8_t { Waiting, Ready, Failed };
+    // Files of one checksum that the comparisons with their first file found not all equal:
+    // the first file, hashed, and the range of Compared::places still to hash and sort.
+    struct Split {
+        std::uint32_t first;
+        ContentHash firstHash;
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+    // What one slice of a group's comparisons found, from the comparisons to the match: its
+    // pairs and splits. The hash parts each write a slice of hashes and states.
+    struct Compared {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+        std::vector<Split> splits;
+        std::vector<std::uint32_t> places;
+        std::vector<ContentHash> hashes; // per entry of places, valid when Ready
+        std::vector<State> states;
+    };
     struct Group {
         std::int64_t size = 0;   // of each of its files
         std::uint32_t begin = 0; // range in m_order
         std::uint32_t end = 0;
-        std::uint32_t firstItem = 0; // its items in m_items; the last one matches
+        std::uint32_t firstItem = 0; // its items in m_items, from the first to the match
+        std::uint32_t compareItem = 0;
+        std::uint32_t hashItem = 0;
         std::uint32_t matchItem = 0;
         // (original, duplicate) as places in m_order
         std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
-        std::size_t reported = 0; // pairs already recorded
+        std::size_t reported = 0;       // pairs already recorded
+        std::vector<Compared> compared; // one per slice of its comparisons, until its match
     };
-    // One piece of work for either thread: checksumming a part of a large group, or matching
-    // a group (checksumming it first when it is small).
+    // A group of a few files is one Match item. A larger one is checksummed in parts, then its
+    // files of one checksum are compared with their first (Compare, in slices of the checksum
+    // values), those not all equal are hashed in parts (HashPart), and the Match sorts them
+    // into classes.
+    enum class ItemKind : std::uint8_t { ChecksumPart, Compare, HashPart, Match };
     struct Item {
         std::uint32_t group;
-        std::uint32_t begin; // range in m_order to checksum; empty for a large group's match
+        // ChecksumPart, and Match of a group in one item: the places [begin, end) to
+        // checksum. Compare and HashPart: slice begin of end slices of the checksum values, or
+        // of the places to hash.
+        std::uint32_t begin;
         std::uint32_t end;
-        bool match;
+        ItemKind kind;
+    };
+    // What each thread keeps for the group at hand: the sampler's buffers, the kept bytes, per
+    // place in the group where its kept bytes start (empty when the group keeps none), the
+    // places in checksum order, and the content hashes of the files of one checksum to sort
+    // into classes.
+    struct ThreadState {
+        ThreadState(const CCrc32& crc, int number) : number(number), sampler(crc) {}
+        int number; // the schedule's
+        CFileSampler sampler;
+        std::vector<unsigned char> kept;
+        std::vector<std::uint32_t> keptAt;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, place)
+        std::vector<std::pair<ContentHash, std::uint32_t>> byHash;  // (hash, place)
     };
 
     void BuildGroups();
-    void BuildItems();
+    void BuildItems(std::uint32_t threads);
     void KeepFirstOfEachFile(std::vector<std::uint32_t>& members) const;
-    bool DoItem(std::size_t item, int thread);
+    bool DoItem(std::size_t item, ThreadState& thread);
+    bool MatchWhole(Group& group, const Item& item, ThreadState& thread);
+    bool AwaitItems(std::uint32_t begin, std::uint32_t end, ThreadState& thread);
     bool Checksum(const Group& group, std::uint32_t begin, std::uint32_t end, bool keep,
-                  int thread);
-    bool Match(Group& group, int thread);
-    bool SplitByContent(Group& group, std::size_t begin, std::size_t end, int thread);
-    int Equal(const Group& group, std::uint32_t a, std::uint32_t b, int thread);
-    bool Hash(const Group& group, std::uint32_t at, ContentHash& hash, int thread);
+                  ThreadState& thread);
+    bool CompareWithFirsts(Group& group, std::uint32_t slice, std::uint32_t slices,
+                           ThreadState& thread);
+    bool CompareWithFirst(const Group& group, std::size_t begin, std::size_t end,
+                          Compared& compared, ThreadState& thread);
+    bool HashSlice(Group& group, std::uint32_t slice, std::uint32_t slices, ThreadState& thread);
+    bool Match(Group& group, ThreadState& thread);
+    bool SplitByHash(Group& group, const Compared& compared, const Split& split,
+                     ThreadState& thread);
+    Comparison Equal(const Group& group, std::uint32_t a, std::uint32_t b, ThreadState& thread);
+    bool Hash(const Group& group, std::uint32_t at, ContentHash& hash, ThreadState& thread);
+    static std::uint32_t KeptAt(const ThreadState& thread, const Group& group, std::uint32_t at);
 
     CSearchCore& m_core;
     const CFileIdentities& m_identities;
@@ -66,16 +114,5 @@ private:
     std::vector<Group> m_groups; // in the scan order of their first files
     std::vector<Item> m_items;   // group by group, in that order
     CThreadSchedule* m_schedule = nullptr;
-    // What each thread keeps for the group at hand: the sampler's buffers, the kept bytes, per
-    // place in the group where its kept bytes start, the places in checksum order, and the
-    // content hashes of the files of one checksum still to sort into classes.
-    struct ThreadState {
-        explicit ThreadState(const CCrc32& crc) : sampler(crc) {}
-        CFileSampler sampler;
-        std::vector<unsigned char> kept;
-        std::vector<std::uint32_t> keptAt;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> byCrc; // (crc, place)
-        std::vector<std::pair<ContentHash, std::uint32_t>> byHash;  // (hash, place)
-    };
     std::vector<ThreadState> m_threads; // indexed by the schedule's thread number
 };

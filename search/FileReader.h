@@ -37,6 +37,10 @@ private:
     std::int64_t m_position = 0;
 };
 
+// What a byte comparison of two files found. Undecided: a file could not be read whole at its
+// recorded size, or the run was stopped, so nothing is proven either way.
+enum class Comparison : std::uint8_t { Identical, Different, Undecided };
+
 namespace file_reading {
 
 constexpr int kSampleBlocks = static_cast<int>(CFileReader::kSampleSize / CFileReader::kBlockSize);
@@ -51,51 +55,51 @@ inline bool SearchActive() {
 
 // Reads the blocks a checksum covers and hands each to use(buffer, count): every block up to
 // the short one that ends the file or, when sampled, the first kHeadBlocks and then the last
-// kHeadBlocks. read(file, buffer) reads one block. 1 when done, 0 when a read failed or the run
-// was stopped.
+// kHeadBlocks. read(file, buffer) reads one block. False when a read failed or the run was
+// stopped.
 template <class Read, class Use>
-int ReadChecksumBlocks(CFileReader& file, bool sampled, unsigned char* buffer, Read&& read,
-                       Use&& use) {
+bool ReadChecksumBlocks(CFileReader& file, bool sampled, unsigned char* buffer, Read&& read,
+                        Use&& use) {
     using namespace file_reading;
     for (int block = 0; !sampled || block < kSampleBlocks; ++block) {
         if (!SearchActive())
-            return 0;
+            return false;
         const long count = read(file, buffer);
         if (count < 0)
-            return 0;
+            return false;
         use(buffer, static_cast<std::size_t>(count));
         if (static_cast<std::size_t>(count) < CFileReader::kBlockSize)
             break;
         if (sampled && block == kHeadBlocks - 1 && !file.SeekFromEnd(CFileReader::kSampleSize / 2))
-            return 0;
+            return false;
     }
-    return 1;
+    return true;
 }
 
-// Compares two open files block by block: 1 identical, 0 different, -1 undecided (a read
-// failed, the lengths differ, or the run was stopped).
+// Compares two open files block by block; undecided when a read failed, the lengths differ, or
+// the run was stopped.
 template <class Read>
-int CompareBlocks(CFileReader& a, CFileReader& b, unsigned char* bufferA, unsigned char* bufferB,
-                  Read&& read) {
+Comparison CompareBlocks(CFileReader& a, CFileReader& b, unsigned char* bufferA,
+                         unsigned char* bufferB, Read&& read) {
     using namespace file_reading;
     for (;;) {
         if (!SearchActive())
-            return -1;
+            return Comparison::Undecided;
         const long countA = read(a, bufferA);
         if (countA < 0)
-            return -1;
+            return Comparison::Undecided;
         const long countB = read(b, bufferB);
         if (countB < 0)
-            return -1;
+            return Comparison::Undecided;
         // Unequal counts are tested before the end: one file ending while the other still
         // gives bytes means one changed since its size was read, which proves nothing equal.
         if (countA != countB)
-            return -1;
+            return Comparison::Undecided;
         if (countA == 0)
-            return 1;
+            return Comparison::Identical;
         if (!SearchActive())
-            return -1;
+            return Comparison::Undecided;
         if (std::memcmp(bufferA, bufferB, static_cast<std::size_t>(countA)) != 0)
-            return 0;
+            return Comparison::Different;
     }
 }

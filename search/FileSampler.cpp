@@ -13,11 +13,11 @@ long Read(CFileReader& file, unsigned char* buffer) {
 CFileSampler::CFileSampler(const CCrc32& crc)
     : m_crc(crc), m_bufferA(CFileReader::kBlockSize), m_bufferB(CFileReader::kBlockSize) {}
 
-int CFileSampler::SampledCrc(const char* path, const FileStatus& status, std::uint32_t& crc,
-                             std::vector<unsigned char>* keep) {
+bool CFileSampler::SampledCrc(const char* path, const FileStatus& status, std::uint32_t& crc,
+                              std::vector<unsigned char>* keep) {
     CFileReader file;
     if (!file.Open(path, status))
-        return 0;
+        return false;
     const bool sampled = status.size > CFileReader::kSampleSize;
     if (sampled)
         keep = nullptr;
@@ -28,29 +28,29 @@ int CFileSampler::SampledCrc(const char* path, const FileStatus& status, std::ui
                                 if (keep)
                                     keep->insert(keep->end(), block, block + count);
                             }))
-        return 0;
+        return false;
     crc = ~running;
-    return 1;
+    return true;
 }
 
-int CFileSampler::Compare(const char* pathA, const FileStatus& statusA, const char* pathB,
-                          const FileStatus& statusB) {
+Comparison CFileSampler::Compare(const char* pathA, const FileStatus& statusA, const char* pathB,
+                                 const FileStatus& statusB) {
     CFileReader a, b;
     if (!a.Open(pathA, statusA) || !b.Open(pathB, statusB))
-        return -1;
+        return Comparison::Undecided;
     return CompareBlocks(a, b, m_bufferA.data(), m_bufferB.data(), Read);
 }
 
-int CFileSampler::FullHash(const char* path, const FileStatus& status, ContentHash& hash) {
+bool CFileSampler::FullHash(const char* path, const FileStatus& status, ContentHash& hash) {
     CFileReader file;
     if (!file.Open(path, status))
-        return 0;
+        return false;
     m_hasher.Reset();
     std::int64_t total = 0;
     for (;;) {
         const long count = file.ReadBlock(m_bufferA.data());
         if (count < 0)
-            return 0;
+            return false;
         total += count;
         m_hasher.Update(m_bufferA.data(), static_cast<std::size_t>(count));
         if (static_cast<std::size_t>(count) < CFileReader::kBlockSize)
@@ -58,7 +58,7 @@ int CFileSampler::FullHash(const char* path, const FileStatus& status, ContentHa
     }
     // Shorter than its recorded size: it changed since it was sized.
     if (total != status.size)
-        return 0;
+        return false;
     hash = m_hasher.Digest();
-    return 1;
+    return true;
 }

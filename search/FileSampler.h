@@ -2,6 +2,7 @@
 
 #include "ContentHash.h"
 #include "Crc32.h"
+#include "FileReader.h"
 #include "FileStatus.h"
 
 #include <cstdint>
@@ -17,19 +18,19 @@ class CFileSampler {
 public:
     explicit CFileSampler(const CCrc32& crc);
 
-    // 1 with the checksum (complemented, as shown), 0 when the file cannot be opened or read, is
+    // The checksum (complemented, as shown), or false when the file cannot be opened or read, is
     // no longer the file of the status, or the run was stopped. With keep, a file checksummed
     // whole also has its bytes appended there, so that comparing it later needs no second read
     // (on failure, keep may hold part of them).
-    int SampledCrc(const char* path, const FileStatus& status, std::uint32_t& crc,
-                   std::vector<unsigned char>* keep = nullptr);
-    // 1 identical, 0 different, -1 undecided (unopenable, unreadable, changed, stopped, lengths
-    // differ).
-    int Compare(const char* pathA, const FileStatus& statusA, const char* pathB,
-                const FileStatus& statusB);
-    // 1 with the hash of the whole file, 0 when it cannot be opened or read, is no longer the
+    bool SampledCrc(const char* path, const FileStatus& status, std::uint32_t& crc,
+                    std::vector<unsigned char>* keep = nullptr);
+    // Undecided when either file cannot be opened or read, is no longer the file of its status,
+    // the lengths differ or the run was stopped.
+    Comparison Compare(const char* pathA, const FileStatus& statusA, const char* pathB,
+                       const FileStatus& statusB);
+    // The hash of the whole file, or false when it cannot be opened or read, is no longer the
     // file of the status, or the run was stopped.
-    int FullHash(const char* path, const FileStatus& status, ContentHash& hash);
+    bool FullHash(const char* path, const FileStatus& status, ContentHash& hash);
 
 private:
     const CCrc32& m_crc;

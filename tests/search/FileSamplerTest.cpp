@@ -21,7 +21,7 @@ TEST_P(FileSamplerSizes, ChecksumEqualsTheChecksumObjects) {
     const std::string path = m_tree.WriteFile("f", Pattern(size, 1));
     CFileSampler sampler(m_core.m_crcTable);
     std::uint32_t crc = 0;
-    ASSERT_EQ(sampler.SampledCrc(path.c_str(), StatusOf(m_core, path), crc), 1);
+    ASSERT_TRUE(sampler.SampledCrc(path.c_str(), StatusOf(m_core, path), crc));
     std::string crcText, sizeText;
     ASSERT_EQ(m_core.m_crcTable.GetSampledCrc(path, crcText, sizeText), 1);
     char mine[9];
@@ -39,8 +39,8 @@ TEST_F(MatchFixture, SampledChecksumSkipsTheMiddleOfALargeFile) {
     std::uint32_t a = 0, b = 0;
     const std::string pathA = m_tree.WriteFile("a", bytes);
     const std::string pathB = m_tree.WriteFile("b", Changed(bytes, 163840));
-    ASSERT_EQ(sampler.SampledCrc(pathA.c_str(), StatusOf(m_core, pathA), a), 1);
-    ASSERT_EQ(sampler.SampledCrc(pathB.c_str(), StatusOf(m_core, pathB), b), 1);
+    ASSERT_TRUE(sampler.SampledCrc(pathA.c_str(), StatusOf(m_core, pathA), a));
+    ASSERT_TRUE(sampler.SampledCrc(pathB.c_str(), StatusOf(m_core, pathB), b));
     EXPECT_EQ(a, b);
 }
 
@@ -50,16 +50,17 @@ TEST_F(MatchFixture, CompareTellsIdenticalDifferentAndUndecided) {
     struct Case {
         const char* name;
         std::string other;
-        int expected;
+        Comparison expected;
     };
     const Case cases[] = {
-        {"identical", m_tree.WriteFile("same", bytes), 1},
-        {"first byte", m_tree.WriteFile("first", Changed(bytes, 0)), 0},
-        {"last byte", m_tree.WriteFile("last", Changed(bytes, bytes.size() - 1)), 0},
-        {"middle byte", m_tree.WriteFile("middle", Changed(bytes, 20000)), 0},
-        {"longer", m_tree.WriteFile("longer", bytes + "x"), -1},
-        {"missing", (m_tree / "missing"), -1},
-        {"folder", m_tree.MakeDir("folder"), -1},
+        {"identical", m_tree.WriteFile("same", bytes), Comparison::Identical},
+        {"first byte", m_tree.WriteFile("first", Changed(bytes, 0)), Comparison::Different},
+        {"last byte", m_tree.WriteFile("last", Changed(bytes, bytes.size() - 1)),
+         Comparison::Different},
+        {"middle byte", m_tree.WriteFile("middle", Changed(bytes, 20000)), Comparison::Different},
+        {"longer", m_tree.WriteFile("longer", bytes + "x"), Comparison::Undecided},
+        {"missing", (m_tree / "missing"), Comparison::Undecided},
+        {"folder", m_tree.MakeDir("folder"), Comparison::Undecided},
     };
     CFileSampler sampler(m_core.m_crcTable);
     for (const Case& c : cases)
@@ -69,7 +70,7 @@ TEST_F(MatchFixture, CompareTellsIdenticalDifferentAndUndecided) {
             << c.name;
     const std::string e1 = m_tree.WriteFile("e1", ""), e2 = m_tree.WriteFile("e2", "");
     EXPECT_EQ(sampler.Compare(e1.c_str(), StatusOf(m_core, e1), e2.c_str(), StatusOf(m_core, e2)),
-              1);
+              Comparison::Identical);
 }
 
 TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
@@ -78,8 +79,9 @@ TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
     CFileSampler sampler(m_core.m_crcTable);
     g_bSearchActive.store(0);
     std::uint32_t crc = 0;
-    EXPECT_EQ(sampler.SampledCrc(a.c_str(), StatusOf(m_core, a), crc), 0);
-    EXPECT_EQ(sampler.Compare(a.c_str(), StatusOf(m_core, a), b.c_str(), StatusOf(m_core, b)), -1);
+    EXPECT_FALSE(sampler.SampledCrc(a.c_str(), StatusOf(m_core, a), crc));
+    EXPECT_EQ(sampler.Compare(a.c_str(), StatusOf(m_core, a), b.c_str(), StatusOf(m_core, b)),
+              Comparison::Undecided);
 }
 
 // The whole file is hashed, through the same blocks, so the hash equals that of its bytes at
@@ -90,13 +92,13 @@ TEST_P(FileSamplerSizes, FullHashIsTheHashOfTheWholeFile) {
     CFileSampler sampler(m_core.m_crcTable);
     ContentHash hash;
     const std::string f = m_tree.WriteFile("f", bytes);
-    ASSERT_EQ(sampler.FullHash(f.c_str(), StatusOf(m_core, f), hash), 1);
+    ASSERT_TRUE(sampler.FullHash(f.c_str(), StatusOf(m_core, f), hash));
     EXPECT_EQ(hash, ContentHashOf(reinterpret_cast<const unsigned char*>(bytes.data()), size));
     if (size == 0)
         return;
     ContentHash other;
     const std::string g = m_tree.WriteFile("g", Changed(bytes, size / 2));
-    ASSERT_EQ(sampler.FullHash(g.c_str(), StatusOf(m_core, g), other), 1);
+    ASSERT_TRUE(sampler.FullHash(g.c_str(), StatusOf(m_core, g), other));
     EXPECT_NE(hash, other);
 }
 
@@ -121,12 +123,12 @@ TEST_F(MatchFixture, FullHashFailsForAFileThatCannotBeReadWholeAtItsSize) {
         ContentHash hash = untouched;
         FileStatus status = StatusOf(m_core, c.path);
         status.size = c.size;
-        EXPECT_EQ(sampler.FullHash(c.path.c_str(), status, hash), 0) << c.name;
+        EXPECT_FALSE(sampler.FullHash(c.path.c_str(), status, hash)) << c.name;
         EXPECT_EQ(hash, untouched) << c.name;
     }
     g_bSearchActive.store(0);
     ContentHash hash;
-    EXPECT_EQ(sampler.FullHash(path.c_str(), StatusOf(m_core, path), hash), 0) << "stopped";
+    EXPECT_FALSE(sampler.FullHash(path.c_str(), StatusOf(m_core, path), hash)) << "stopped";
 }
 
 } // namespace

@@ -142,6 +142,42 @@ TEST_P(MatchingEquivalence, GivesWhatThePlainPassGivesForPlantedCollisions) {
     ExpectWhatThePlainPassGives(files, mode);
 }
 
+// Groups too large to be matched in one piece of work (more than 256 files of one size), so
+// they are checksummed, compared and hashed in parts spread over threads: one of a single
+// checksum holding several classes, files of other sizes and a copy nobody may read among
+// them; one of many checksums, most with copies, and one checksum of several classes.
+class MatchingEquivalenceInParts : public ::testing::TestWithParam<Mode> {
+protected:
+    void SetUp() override { g_bSearchActive.store(1); }
+    void TearDown() override { g_bSearchActive.store(0); }
+};
+
+TEST_P(MatchingEquivalenceInParts, GivesWhatThePlainPassGives) {
+    std::mt19937 rng(7);
+    std::string layout;
+    for (int n = 0; n < 300; ++n)
+        layout += "AABBBCDEFGx"[rng() % 11];
+    layout[rng() % layout.size()] = '!';
+    ReadPermissionsInForce permissions;
+    TempDir tree;
+    std::vector<std::string> files = WriteLayout(tree, layout, 1000, "f");
+    for (int n = 0; n < 300; ++n) {
+        const unsigned content = rng() % 120;
+        files.push_back(tree.WriteFile("g" + std::to_string(n),
+                                       content < 100 ? Pattern(2000, content)
+                                                     : CollidingContent(2000, content % 3)));
+    }
+    std::shuffle(files.begin(), files.end(), rng);
+    ExpectWhatThePlainPassGives(files, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MatchingEquivalenceInParts,
+                         ::testing::Values(Mode{false, false}, Mode{true, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.fast ? "Fast" : "Bytes") +
+                                    (info.param.includeEmpty ? "WithEmpty" : "");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(RandomTrees, MatchingEquivalence,
                          ::testing::Combine(::testing::Values(1u, 2u, 3u, 4u),
                                             ::testing::Values(Mode{false, false},
