@@ -21,7 +21,7 @@ TEST_P(SizeText, ReadsWholeNumbersWithBinarySuffixes) {
     EXPECT_EQ(ParseSizeText(GetParam().text), GetParam().size) << GetParam().text;
 }
 
-constexpr std::int64_t kMax = INT64_MAX;
+constexpr std::int64_t kLargestSize = INT64_MAX;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SizeText,
@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"LeadingZeros", "007", 7}, SizeCase{"KiB", "10K", 10240},
         SizeCase{"LowerCase", "10k", 10240}, SizeCase{"MiB", "3M", 3 << 20},
         SizeCase{"GiB", "2g", 2ll << 30}, SizeCase{"TiB", "5T", 5ll << 40},
-        SizeCase{"Largest", "9223372036854775807", kMax},
+        SizeCase{"Largest", "9223372036854775807", kLargestSize},
         SizeCase{"LargestInTiB", "8388607T", 8388607ll << 40},
         SizeCase{"TooLarge", "9223372036854775808", std::nullopt},
         SizeCase{"TooLargeInTiB", "8388608T", std::nullopt}, SizeCase{"Empty", "", std::nullopt},
