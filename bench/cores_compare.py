@@ -13,7 +13,7 @@ starts with none of the tree in the page cache (only that file system's cache is
 rest of the machine keeps its own). Floors: the one-thread stat floor is
 `find -printf %s` (the size of every file, nothing else); the all-cores read floor is
 read_floor.c's time to read, one thread per core, every file whose size another file shares.
-With --baseline, both binaries also run pinned to one processor (taskset -c 0).
+With --baseline, both binaries also run pinned to one processor (taskset -c).
 """
 import argparse
 import os
@@ -121,10 +121,12 @@ def main():
         floors["stat + read floors"] = sum(floors.values())
         lines += table(f"{scenario}, warm", warm, floors)
         if args.baseline:
-            pinned = [("corvena", ["taskset", "-c", "0", cli, "--format=tsv"]),
-                      ("before", ["taskset", "-c", "0", os.path.abspath(args.baseline),
+            # The first processor this script may run on.
+            cpu = str(min(os.sched_getaffinity(0)))
+            pinned = [("corvena", ["taskset", "-c", cpu, cli, "--format=tsv"]),
+                      ("before", ["taskset", "-c", cpu, os.path.abspath(args.baseline),
                                   "--format=tsv"])]
-            lines += table(f"{scenario}, warm, one processor (taskset -c 0)",
+            lines += table(f"{scenario}, warm, one processor (taskset -c {cpu})",
                            measure(pinned, tree, args.runs, work), {})
         if args.cold:
             cold = ColdTree(tree, work)
