@@ -364,6 +364,10 @@ bool CDuplicateMatcher::CompareWithFirst(const Group& group, std::size_t begin, 
             compared.pairs.emplace_back(first, at);
             continue;
         }
+        // The last file, and not a copy of the first: nothing is left to pair, so nothing is
+        // hashed (a pair of files that differ costs one comparison, as in the plain pass).
+        if (next + 1 == end)
+            return true;
         // Either file may be the one that cannot be read whole.
         if (!Hash(group, first, firstHash, thread)) {
             first = at;
