@@ -28,18 +28,21 @@ std::vector<std::string> ManyEntries() {
     return entries;
 }
 
+// The entries are made when a test runs, not when the tests are registered: every test of the
+// program runs in a process of its own, and each would make them again.
 struct Case {
     const char* name;
-    std::vector<std::string> entries;
+    std::vector<std::string> (*entries)();
 };
 
 class PackedStringListTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PackedStringListTest, HoldsWhatWasPushed) {
+    const std::vector<std::string> entries = GetParam().entries();
     CPackedStringList list;
-    for (const std::string& entry : GetParam().entries)
+    for (const std::string& entry : entries)
         list.push_back(entry);
-    ExpectHolds(list, GetParam().entries);
+    ExpectHolds(list, entries);
 }
 
 TEST_P(PackedStringListTest, ClearedListIsReusedFromTheStart) {
@@ -49,19 +52,26 @@ TEST_P(PackedStringListTest, ClearedListIsReusedFromTheStart) {
         list.push_back(stale);
     list.clear();
     ExpectHolds(list, {});
-    for (const std::string& entry : GetParam().entries)
+    const std::vector<std::string> entries = GetParam().entries();
+    for (const std::string& entry : entries)
         list.push_back(entry);
-    ExpectHolds(list, GetParam().entries);
+    ExpectHolds(list, entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, PackedStringListTest,
-    ::testing::Values(Case{"Nothing", {}}, Case{"OneEmpty", {""}},
+    ::testing::Values(Case{"Nothing", [] { return std::vector<std::string>{}; }},
+                      Case{"OneEmpty", [] { return std::vector<std::string>{""}; }},
                       // Empty entries between others, first and last: unreadable files' sizes.
-                      Case{"EmptiesAmongOthers", {"", "4096", "", "", "12", ""}},
+                      Case{"EmptiesAmongOthers",
+                           [] { return std::vector<std::string>{"", "4096", "", "", "12", ""}; }},
                       // Names that are not UTF-8 are kept byte for byte.
-                      Case{"NotUtf8", {"/d/caf\xE9", "/d/\xFF\xFE", "/d/\xC3\x28", "/d/ok"}},
-                      Case{"Many", ManyEntries()}),
+                      Case{"NotUtf8",
+                           [] {
+                               return std::vector<std::string>{"/d/caf\xE9", "/d/\xFF\xFE",
+                                                               "/d/\xC3\x28", "/d/ok"};
+                           }},
+                      Case{"Many", &ManyEntries}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 } // namespace
