@@ -5,8 +5,6 @@
 
 #include <bit>
 #include <charconv>
-#include <cinttypes>
-#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -36,12 +34,6 @@ void WriteSizeText(std::int64_t size, std::string& sizeText) {
     sizeText.assign(digits, result.ptr);
 }
 
-void WriteCrcText(std::uint32_t crc, std::string& crcText) {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%08" PRIX32, crc);
-    crcText.assign(hex, 8);
-}
-
 // CompareFiles' results: 1 identical, 0 different, -1 undecided.
 int CompareResult(Comparison comparison) {
     switch (comparison) {
@@ -56,6 +48,13 @@ int CompareResult(Comparison comparison) {
 }
 
 } // namespace
+
+std::string CrcText(std::uint32_t crc) {
+    std::string text(8, '0');
+    for (int i = 7; i >= 0; --i, crc >>= 4)
+        text[static_cast<std::size_t>(i)] = "0123456789ABCDEF"[crc & 0xF];
+    return text;
+}
 
 CCrc32::CCrc32() : m_clmul(ClmulAvailable()) {
     // The bits of each index reversed into the top byte, shifted through the polynomial eight
@@ -118,12 +117,7 @@ int CCrc32::GetFileStatus(const char* path, FileStatus& status) const {
     struct stat st;
     if (!StatPath(path, st))
         return 0;
-    status.size = st.st_size;
-    status.device = st.st_dev;
-    status.inode = st.st_ino;
-    status.mtimeNs = Nanoseconds(st.st_mtim);
-    status.ctimeNs = Nanoseconds(st.st_ctim);
-    status.isRegular = S_ISREG(st.st_mode);
+    status = StatusOf(st);
     return 1;
 }
 
@@ -149,7 +143,7 @@ int CCrc32::ChecksumOf(const std::string& path, const FileStatus& status, bool s
             [this](CFileReader& f, unsigned char* b) { return ReadBlock(f, b); },
             [&](const unsigned char* b, std::size_t count) { crc = Fold(crc, b, count); }))
         return 0;
-    WriteCrcText(~crc, crcText);
+    crcText = CrcText(~crc);
     return 1;
 }
 

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+// A checksum as it is shown and kept: 8 upper-case hex digits.
+std::string CrcText(std::uint32_t crc);
+
 // The checksum object of the search: the CRC-32 table and the file operations built on it.
 // Every operation opens and closes its own descriptors; none keeps state between calls.
 // Files are read through CFileReader, as the status query of the same call saw them; the

@@ -5,7 +5,6 @@
 #include "SearchFlags.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <queue>
@@ -64,12 +63,6 @@ constexpr std::uint32_t kPartSize = 256;
 
 bool Active() {
     return g_bSearchActive.load(std::memory_order_relaxed) != 0;
-}
-
-std::string CrcText(std::uint32_t crc) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08X", crc);
-    return text;
 }
 
 } // namespace
@@ -287,6 +280,13 @@ bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::u
             return false;
         const std::size_t offset = kept.size();
         const std::uint32_t file = m_order[at];
+        // The next file's record and path lie anywhere in memory: ask for them now, so that
+        // they arrive while this file is opened and read.
+        if (at + 1 < end) {
+            const std::uint32_t next = m_order[at + 1];
+            m_identities.Prefetch(next);
+            __builtin_prefetch(files.c_str(next));
+        }
         if (thread.sampler.SampledCrc(files.c_str(file), m_identities.Status(file, group.size),
                                       m_crcs[at], keep ? &kept : nullptr)) {
             m_states[at] = State::Ready;

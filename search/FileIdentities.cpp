@@ -3,14 +3,14 @@
 #include <algorithm>
 
 CFileIdentities::CFileIdentities(std::size_t count, int threads)
-    : m_inodes(count), m_mtimesNs(count), m_ctimesNs(count), m_devices(count, kNotRegular),
-      m_last(static_cast<std::size_t>(threads)) {}
+    : m_files(count), m_last(static_cast<std::size_t>(threads)) {}
 
 void CFileIdentities::Set(std::size_t i, const FileStatus& status, int thread) {
-    m_inodes[i] = status.inode;
-    m_mtimesNs[i] = status.mtimeNs;
-    m_ctimesNs[i] = status.ctimeNs;
-    m_devices[i] = DeviceIndexOf(status.device, thread) | (status.isRegular ? 0 : kNotRegular);
+    Identity& file = m_files[i];
+    file.inode = status.inode;
+    file.mtimeNs = status.mtimeNs;
+    file.ctimeNs = status.ctimeNs;
+    file.device = DeviceIndexOf(status.device, thread) | (status.isRegular ? 0 : kNotRegular);
 }
 
 std::uint32_t CFileIdentities::DeviceIndexOf(std::uint64_t device, int thread) {
@@ -28,14 +28,15 @@ std::uint32_t CFileIdentities::DeviceIndexOf(std::uint64_t device, int thread) {
 }
 
 FileStatus CFileIdentities::Status(std::size_t i, std::int64_t size) const {
+    const Identity& file = m_files[i];
     FileStatus status;
     status.size = size;
-    status.inode = m_inodes[i];
-    status.mtimeNs = m_mtimesNs[i];
-    status.ctimeNs = m_ctimesNs[i];
+    status.inode = file.inode;
+    status.mtimeNs = file.mtimeNs;
+    status.ctimeNs = file.ctimeNs;
     status.isRegular = IsRegular(i);
     std::lock_guard lock(m_deviceMutex);
-    status.device = m_deviceIds[m_devices[i] & ~kNotRegular];
+    status.device = m_deviceIds[file.device & ~kNotRegular];
     return status;
 }
 

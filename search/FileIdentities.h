@@ -20,12 +20,14 @@ public:
     void Set(std::size_t i, const FileStatus& status, int thread);
 
     // Valid once Set(i) is known to have happened.
-    bool IsRegular(std::size_t i) const { return (m_devices[i] & kNotRegular) == 0; }
+    bool IsRegular(std::size_t i) const { return (m_files[i].device & kNotRegular) == 0; }
     bool SameFile(std::size_t a, std::size_t b) const {
-        return m_inodes[a] == m_inodes[b] && m_devices[a] == m_devices[b];
+        return m_files[a].inode == m_files[b].inode && m_files[a].device == m_files[b].device;
     }
-    std::uint32_t DeviceIndex(std::size_t i) const { return m_devices[i]; }
-    std::uint64_t Inode(std::size_t i) const { return m_inodes[i]; }
+    std::uint32_t DeviceIndex(std::size_t i) const { return m_files[i].device; }
+    std::uint64_t Inode(std::size_t i) const { return m_files[i].inode; }
+    // Asks for name i's record ahead of the Status call, which would otherwise wait on it.
+    void Prefetch(std::size_t i) const { __builtin_prefetch(&m_files[i]); }
     // Every device a name was found on.
     std::vector<std::uint64_t> Devices() const;
     // The status Set(i) was given, with this size.
@@ -36,10 +38,15 @@ private:
 
     std::uint32_t DeviceIndexOf(std::uint64_t device, int thread);
 
-    std::vector<std::uint64_t> m_inodes;
-    std::vector<std::int64_t> m_mtimesNs;
-    std::vector<std::int64_t> m_ctimesNs;
-    std::vector<std::uint32_t> m_devices; // index into m_deviceIds, with kNotRegular
+    // One record a name, not an array a field: matching visits names out of scan order, and
+    // each visit then costs one cache miss instead of four.
+    struct Identity {
+        std::uint64_t inode = 0;
+        std::int64_t mtimeNs = 0;
+        std::int64_t ctimeNs = 0;
+        std::uint32_t device = kNotRegular; // index into m_deviceIds, with kNotRegular
+    };
+    std::vector<Identity> m_files;
     // Each thread's last device: nearly every name of a run lies on one or two devices, so
     // the table shared by both threads is seldom touched.
     struct LastDevice {

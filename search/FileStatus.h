@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <sys/stat.h>
 
 // What one status query of a path tells the search: the size for matching, and which file it
 // is (device and inode) so that two names of one file are never taken for a duplicate pair.
@@ -19,4 +20,15 @@ struct FileStatus {
 // A file time as the nanoseconds the status keeps.
 inline std::int64_t Nanoseconds(const struct timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+inline FileStatus StatusOf(const struct stat& st) {
+    FileStatus status;
+    status.size = st.st_size;
+    status.device = st.st_dev;
+    status.inode = st.st_ino;
+    status.mtimeNs = Nanoseconds(st.st_mtim);
+    status.ctimeNs = Nanoseconds(st.st_ctim);
+    status.isRegular = S_ISREG(st.st_mode);
+    return status;
 }

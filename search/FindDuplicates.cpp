@@ -5,6 +5,7 @@
 #include "FileIdentities.h"
 #include "RecordTexts.h"
 #include "SearchFlags.h"
+#include "SiblingStatus.h"
 #include "StatusTexts.h"
 #include "ThreadSchedule.h"
 
@@ -50,11 +51,12 @@ void CSearchCore::FindDuplicates() {
                 if (!Active())
                     return false;
                 const std::size_t end = std::min(count, (chunk + 1) * kStatusChunk);
-                FileStatus status;
+                CSiblingStatus siblings;
+                struct stat st;
                 for (std::size_t i = chunk * kStatusChunk; i < end; ++i)
-                    if (m_crcTable.GetFileStatus(m_saFiles.c_str(i), status)) {
-                        identities.Set(i, status, thread);
-                        sizes[i] = status.size;
+                    if (siblings.Stat(m_saFiles[i], st)) {
+                        identities.Set(i, StatusOf(st), thread);
+                        sizes[i] = st.st_size;
                     }
                 return true;
             });
@@ -65,8 +67,9 @@ void CSearchCore::FindDuplicates() {
         for (std::size_t i = 0; i < count; ++i) {
             if (!Active() || !statuses.WaitForItem(i / kStatusChunk))
                 break;
-            m_reporter.SetStatusText(
-                StatusReadingSizeOf(static_cast<std::uint32_t>(i + 1), m_nFilesFound));
+            FormatStatusReadingSizeOf(m_statusText, static_cast<std::uint32_t>(i + 1),
+                                      m_nFilesFound);
+            m_reporter.SetStatusText(m_statusText);
             if (sizes[i] >= 0) {
                 m_saFileSizes.push_back(std::to_string(sizes[i]));
                 if (m_bIncludeEmptyFiles && sizes[i] == 0 &&
@@ -85,7 +88,8 @@ void CSearchCore::FindDuplicates() {
 }
 
 void CSearchCore::ReportTurn(std::uint32_t i) {
-    m_reporter.SetStatusText(StatusSearching(i + 1, m_nFilesFound));
+    FormatStatusSearching(m_statusText, i + 1, m_nFilesFound);
+    m_reporter.SetStatusText(m_statusText);
     m_reporter.SetRange64(m_nFilesFound);
     m_reporter.SetPos64(static_cast<std::int64_t>(i) + 1);
 }

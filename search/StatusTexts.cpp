@@ -70,12 +70,30 @@ std::string StatusReadingSizes() {
     return " Reading File Sizes...";
 }
 
+void FormatStatusReadingSizeOf(std::string& out, std::uint32_t fileNumber, std::int64_t files) {
+    out.assign(" Reading File Sizes: File ");
+    AppendNumber(out, fileNumber);
+    out.append(" of ");
+    AppendNumber(out, files);
+}
+
 std::string StatusReadingSizeOf(std::uint32_t fileNumber, std::int64_t files) {
-    return Printf(" Reading File Sizes: File %" PRIu32 " of %" PRId64, fileNumber, files);
+    std::string text;
+    FormatStatusReadingSizeOf(text, fileNumber, files);
+    return text;
+}
+
+void FormatStatusSearching(std::string& out, std::uint32_t fileNumber, std::int64_t files) {
+    out.assign(" Searching For Duplicates: ");
+    AppendNumber(out, fileNumber);
+    out.append(" of ");
+    AppendNumber(out, files);
 }
 
 std::string StatusSearching(std::uint32_t fileNumber, std::int64_t files) {
-    return Printf(" Searching For Duplicates: %" PRIu32 " of %" PRId64, fileNumber, files);
+    std::string text;
+    FormatStatusSearching(text, fileNumber, files);
+    return text;
 }
 
 std::string StatusSummary(std::int64_t duplicates, std::int64_t wastedBytes,

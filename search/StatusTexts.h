@@ -20,6 +20,9 @@ void FormatStatusFound(std::string& out, std::int64_t files, std::int64_t dirs, 
 std::string StatusReadingSizes();
 std::string StatusReadingSizeOf(std::uint32_t fileNumber, std::int64_t files);
 std::string StatusSearching(std::uint32_t fileNumber, std::int64_t files);
+// The two above into a reused string: they follow every file of a run.
+void FormatStatusReadingSizeOf(std::string& out, std::uint32_t fileNumber, std::int64_t files);
+void FormatStatusSearching(std::string& out, std::uint32_t fileNumber, std::int64_t files);
 
 // The summary of a run; the wasted space is formatted with FormatSize.
 std::string StatusSummary(std::int64_t duplicates, std::int64_t wastedBytes,
