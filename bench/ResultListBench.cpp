@@ -29,6 +29,7 @@ public:
     void AddResultRow(int, const std::string&, const std::string&, const std::string&,
                       const std::string&) override {}
     void DeleteAllRows() override {}
+    void RunFailed(const std::string&) override {}
     void UnlockControls() override {}
 };
 
