@@ -1,5 +1,7 @@
 #include "DirectoryWalker.h"
 
+#include "FolderPrefetch.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -122,6 +124,7 @@ void CDirectoryWalker::Push(int fd, std::size_t pathLength) {
         m_used += static_cast<std::size_t>(count);
     }
     Level level{begin, begin, m_used, kNone, pathLength, fd};
+    m_subfolders.clear();
     for (std::size_t offset = begin; offset < m_used;
          offset += EntryAt(m_entries, offset)->d_reclen) {
         dirent64* entry = EntryAt(m_entries, offset);
@@ -130,9 +133,15 @@ void CDirectoryWalker::Push(int fd, std::size_t pathLength) {
             if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
                 entry->d_type = static_cast<unsigned char>(IFTODT(st.st_mode));
         }
-        if (entry->d_type == DT_DIR && !IsDotOrDotDot(entry->d_name))
+        if (entry->d_type == DT_DIR && !IsDotOrDotDot(entry->d_name)) {
+            // The first is entered at once, by the walk itself.
+            if (level.lastDir != kNone)
+                m_subfolders.push_back(entry->d_name);
             level.lastDir = offset;
+        }
     }
+    if (m_prefetch)
+        m_prefetch->Add(fd, m_subfolders);
     m_levels.push_back(level);
 }
 

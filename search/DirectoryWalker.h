@@ -20,9 +20,13 @@
 // are open at any depth; folders are opened relative to their parent, so paths of any length
 // are walked; a folder that can be listed but not entered never has to lead the way back.
 // The walk keeps its own stack instead of recursing: depth is bounded by memory only.
+class CFolderPrefetch;
+
 class CDirectoryWalker {
 public:
-    CDirectoryWalker() = default;
+    // With a prefetch, each folder's subfolders after its first are handed to it as the folder
+    // is read.
+    explicit CDirectoryWalker(CFolderPrefetch* prefetch = nullptr) : m_prefetch(prefetch) {}
     ~CDirectoryWalker();
     CDirectoryWalker(const CDirectoryWalker&) = delete;
     CDirectoryWalker& operator=(const CDirectoryWalker&) = delete;
@@ -88,6 +92,8 @@ private:
     // The parent of the current folder, opened again; -1 when it is gone.
     int ReopenParent() const;
 
+    CFolderPrefetch* const m_prefetch;
+    std::vector<const char*> m_subfolders; // handed to the prefetch, reused
     std::string m_path;
     std::vector<char> m_entries;
     std::size_t m_used = 0;

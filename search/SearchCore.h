@@ -105,6 +105,7 @@ private:
     friend class CSearchWorker;
 
     std::vector<std::uint64_t> SearchPathDevices() const;
+    int ScanHelpers() const;
     void ReportTurn(std::uint32_t i);
     // The worker's per-file status text, reused so that it is not allocated for every file.
     std::string m_statusText;

@@ -29,7 +29,7 @@ CThreadSchedule::~CThreadSchedule() {
         helper.join();
 }
 
-int CThreadSchedule::HelpersForMachine() {
+int CThreadSchedule::ProcessorsForMachine() {
     cpu_set_t set;
     CPU_ZERO(&set);
     int processors = 0;
@@ -37,8 +37,12 @@ int CThreadSchedule::HelpersForMachine() {
         processors = CPU_COUNT(&set);
     if (processors <= 0)
         processors = static_cast<int>(std::thread::hardware_concurrency());
+    return std::max(1, processors);
+}
+
+int CThreadSchedule::HelpersForMachine() {
     // One helper even on one processor: its reads overlap the caller's reporting.
-    return std::max(1, processors - 1);
+    return std::max(1, ProcessorsForMachine() - 1);
 }
 
 bool CThreadSchedule::WaitForItem(std::size_t item) {
