@@ -52,7 +52,7 @@ int CSearchCore::ScanDirectory(std::string path) {
     const bool wasEmpty = path.empty();
     path.resize(WithoutTrailingSlashes(path).size());
     // "/" trims to "", so that its entries come out as "/name"; an empty path names nothing.
-    CFolderPrefetch prefetch(ScanHelpers());
+    CFolderPrefetch prefetch(ScanHelpers(), m_nHelperNice);
     CDirectoryWalker walker(&prefetch);
     if (wasEmpty || !walker.EnterTop(std::move(path)) || !SearchActive())
         return 0;

@@ -78,9 +78,12 @@ void CDuplicateMatcher::Run() {
     m_threads.reserve(static_cast<std::size_t>(helpers) + 1);
     for (int t = 0; t <= helpers; ++t)
         m_threads.emplace_back(m_core.m_crcTable, t);
-    CThreadSchedule schedule(m_items.size(), helpers, [this](std::size_t item, int thread) {
-        return DoItem(item, m_threads[static_cast<std::size_t>(thread)]);
-    });
+    CThreadSchedule schedule(
+        m_items.size(), helpers,
+        [this](std::size_t item, int thread) {
+            return DoItem(item, m_threads[static_cast<std::size_t>(thread)]);
+        },
+        m_core.m_nHelperNice);
     m_schedule = &schedule;
     const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
     // The groups begun, with pairs still to record, by the original of their next pair. A file

@@ -1,6 +1,7 @@
 #include "FolderPrefetch.h"
 
 #include "SearchFlags.h"
+#include "ThreadSchedule.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +15,8 @@ constexpr std::size_t kReadChunk = 32768;
 
 } // namespace
 
-CFolderPrefetch::CFolderPrefetch(int helpers) : m_wanted(helpers > 0 ? helpers : 0) {}
+CFolderPrefetch::CFolderPrefetch(int helpers, int helperNice)
+    : m_wanted(helpers > 0 ? helpers : 0), m_helperNice(helperNice) {}
 
 CFolderPrefetch::~CFolderPrefetch() {
     {
@@ -54,6 +56,7 @@ void CFolderPrefetch::Add(int fd, const std::vector<const char*>& names) {
 }
 
 void CFolderPrefetch::Helper() {
+    MakeThreadNicer(m_helperNice);
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_ready.wait(lock, [this] { return m_quit || !m_folders.empty(); });

@@ -17,8 +17,9 @@
 // change a result. A hint only: folders are dropped when too many wait.
 class CFolderPrefetch {
 public:
-    // helpers helper threads (none: every call does nothing), started at the first Add.
-    explicit CFolderPrefetch(int helpers);
+    // helpers helper threads (none: every call does nothing), started at the first Add, each
+    // helperNice steps nicer than the scan's thread.
+    CFolderPrefetch(int helpers, int helperNice);
     // Stops the helpers after the folder each is reading.
     ~CFolderPrefetch();
     CFolderPrefetch(const CFolderPrefetch&) = delete;
@@ -46,6 +47,7 @@ private:
     static void Read(int folder, const std::string& name);
 
     const int m_wanted;
+    const int m_helperNice;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::deque<Folder> m_folders; // the newest first

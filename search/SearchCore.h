@@ -26,6 +26,10 @@ public:
     CStringList m_saSearchPaths;
     // Set by the front end before a run, like the two options; none by default.
     CSearchFilters m_filters;
+    // How many steps nicer than the worker a run's helper threads run. A window gives its
+    // own drawing threads the lead this way, so that it keeps answering while every
+    // processor reads; the worker, which all results pass through, keeps its place.
+    int m_nHelperNice = 0;
 
     std::int64_t m_nFilesFound = 0;
     std::int64_t m_nDirsFound = 0;

@@ -1,10 +1,23 @@
 #include "ThreadSchedule.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
-CThreadSchedule::CThreadSchedule(std::size_t count, int helpers, Work work)
-    : m_count(count), m_wantedHelpers(helpers), m_work(std::move(work)),
+void MakeThreadNicer(int by) {
+    if (by <= 0)
+        return;
+    const pid_t thread = ::gettid();
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread), nice + by);
+}
+
+CThreadSchedule::CThreadSchedule(std::size_t count, int helpers, Work work, int helperNice)
+    : m_count(count), m_wantedHelpers(helpers), m_helperNice(helperNice), m_work(std::move(work)),
       m_state(new std::atomic<State>[count]) {
     for (std::size_t k = 0; k < count; ++k)
         m_state[k].store(State::Pending, std::memory_order_relaxed);
@@ -102,6 +115,7 @@ bool CThreadSchedule::Redo(std::size_t item, int thread) {
 }
 
 void CThreadSchedule::Helper(int thread) {
+    MakeThreadNicer(m_helperNice);
     while (!m_quit.load()) {
         const std::size_t next = m_next.fetch_add(1);
         if (next >= m_count)

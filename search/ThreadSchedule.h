@@ -12,6 +12,10 @@
 // threads in the order they are needed. The caller asks for items in increasing order; while
 // the item it needs is still being done by a helper, it does later unclaimed items itself. The
 // results are the same as doing every item in turn on one thread, only sooner.
+// Makes the calling thread by steps nicer (lower in priority) than it is; it stays as it is
+// where the system refuses.
+void MakeThreadNicer(int by);
+
 class CThreadSchedule {
 public:
     // work(item, thread) does one item and returns false when it saw the stop flag. thread is
@@ -21,8 +25,8 @@ public:
 
     // Up to helpers helper threads (fewer when threads cannot be had), started at the first
     // wait, so that the work may reach the schedule through what the caller set up after
-    // constructing it.
-    CThreadSchedule(std::size_t count, int helpers, Work work);
+    // constructing it; each runs helperNice steps nicer than the caller's thread.
+    CThreadSchedule(std::size_t count, int helpers, Work work, int helperNice = 0);
     // Waits for the helpers to finish the items they are on.
     ~CThreadSchedule();
     CThreadSchedule(const CThreadSchedule&) = delete;
@@ -53,6 +57,7 @@ private:
 
     const std::size_t m_count;
     const int m_wantedHelpers;
+    const int m_helperNice;
     const Work m_work;
     std::unique_ptr<std::atomic<State>[]> m_state;
     std::atomic<std::size_t> m_next{0};

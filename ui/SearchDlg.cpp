@@ -41,6 +41,11 @@ QWidget* CreateBoundControl(const res::ControlTemplate& control, QWidget* parent
 // Row data: the index of the entry of m_saSearchPaths that the row shows.
 constexpr int kEntryRole = Qt::UserRole;
 
+// The search's helper threads run this much nicer than the window's: painting hands parts of
+// its work to threads of its own and waits for them, and with every processor reading, a
+// helper at the same priority would hold a paint up for whole time slices.
+constexpr int kSearchHelperNice = 5;
+
 // The handler of each command of the window menu and of menus 130 and 131.
 struct CommandHandler {
     int command;
@@ -107,6 +112,7 @@ void CSearchDlg::OnInitDialog() {
     g_bStopRequested = 0;
     m_core.m_bFastCrc = 0;
     m_core.m_bIncludeEmptyFiles = 0;
+    m_core.m_nHelperNice = kSearchHelperNice;
 
     m_progress->AddStaticEdge();
     m_progress->SetRange32(0, 100);

@@ -21,7 +21,7 @@ std::size_t OpenDescriptors() {
 
 // Every file of a walk, its subfolders read ahead by one helper, with which they wait longest.
 std::size_t FilesWalked(const std::string& top) {
-    CFolderPrefetch prefetch(1);
+    CFolderPrefetch prefetch(1, 0);
     CDirectoryWalker walker(&prefetch);
     std::size_t files = 0;
     if (!walker.EnterTop(top))

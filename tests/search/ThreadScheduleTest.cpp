@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
+
+constexpr int kNotSeen = -100;
 
 // The same work with one helper, as on a single processor, and with many.
 class ThreadScheduleHelpers : public ::testing::TestWithParam<int> {};
@@ -31,6 +38,38 @@ TEST_P(ThreadScheduleHelpers, DoesEveryItemOnceAndShowsItsResult) {
     }
     for (const auto& t : times)
         EXPECT_EQ(t.load(), 1);
+}
+
+// Helpers run the given steps nicer than the caller, whose own priority stays as it was.
+TEST(ThreadSchedule, HelpersRunNicerThanTheCaller) {
+    const auto niceOfThisThread = [] {
+        return ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+    };
+    const int base = niceOfThisThread();
+    constexpr int kNicer = 3;
+    std::vector<std::atomic<int>> seen(3);
+    for (auto& s : seen)
+        s.store(kNotSeen);
+    {
+        CThreadSchedule schedule(
+            100, 2,
+            [&](std::size_t, int thread) {
+                seen[static_cast<std::size_t>(thread)].store(niceOfThisThread());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return true;
+            },
+            kNicer);
+        ASSERT_TRUE(schedule.WaitForItem(99));
+    }
+    EXPECT_EQ(seen[0].load(), base);
+    EXPECT_EQ(niceOfThisThread(), base);
+    int helpersSeen = 0;
+    for (std::size_t t = 1; t < seen.size(); ++t)
+        if (seen[t].load() != kNotSeen) {
+            ++helpersSeen;
+            EXPECT_EQ(seen[t].load(), std::min(base + kNicer, 19)) << "helper " << t;
+        }
+    EXPECT_GT(helpersSeen, 0);
 }
 
 TEST(ThreadSchedule, AnItemThatStoppedIsNotDone) {
