@@ -17,6 +17,8 @@ Scenarios:
             differ in the middle, so their sampled CRC-32 is one; 2% with a true copy
   samesize-copies
             150 pairs of true copies, all 1 MiB, each pair of its own content
+  wide      10,000 folders (100 of 100) of three small files each, one of them the same in
+            every folder: a tree whose scan is most of a cold search
 
 DEST/tree holds the files; DEST/truth.json holds, as paths relative to DEST/tree:
   "groups"    every set of two or more byte-identical, non-empty, distinct files (hard
@@ -222,10 +224,21 @@ def scenario_samesize_copies(b, scale):
             b.write(f"p{n % 10}/z{n}_{c}", data)
 
 
+def scenario_wide(b, scale):
+    shared = b.new_content(4)
+    outer = max(1, int(100 * scale))
+    for a in range(outer):
+        for c in range(100):
+            folder = f"a{a:02d}/b{c:02d}"
+            b.write(f"{folder}/f0", shared)
+            for f in (1, 2):
+                b.write(f"{folder}/f{f}", b.new_content(8))
+
+
 SCENARIOS = {"small": scenario_small, "large": scenario_large, "samesize": scenario_samesize,
              "deep": scenario_deep, "collide": scenario_collide,
              "collide-large": scenario_collide_large,
-             "samesize-copies": scenario_samesize_copies}
+             "samesize-copies": scenario_samesize_copies, "wide": scenario_wide}
 
 
 def main():
