@@ -11,10 +11,6 @@
 
 namespace {
 
-bool SearchActive() {
-    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
-}
-
 // Whether the filters leave the entry out: its name matches an exclude pattern, or it is a
 // file outside the size limits. The size then comes from one status query here, relative to
 // the open folder, and only while limits are set; a file whose size cannot be told is kept,
