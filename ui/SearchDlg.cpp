@@ -289,3 +289,5 @@ void CSearchDlg::resizeEvent(QResizeEvent* event) {
     CTemplateDialog::resizeEvent(event);
     ApplyLayout();
 }
+
+#include "moc_SearchDlg.cpp"
