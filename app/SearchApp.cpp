@@ -19,3 +19,5 @@ int CSearchApp::InitInstance() {
     dialog.exec();
     return 0;
 }
+
+#include "moc_SearchApp.cpp"

@@ -295,3 +295,5 @@ void CLabelProgressCtrl::paintEvent(QPaintEvent* event) {
         painter.setClipping(false);
     }
 }
+
+#include "moc_CLabelProgressCtrl.cpp"

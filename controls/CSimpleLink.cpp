@@ -129,3 +129,5 @@ void CSimpleLink::mouseReleaseEvent(QMouseEvent* event) {
         platform::Shell::OpenWebAddress(AddressFor(text().toStdString()));
     QLabel::mouseReleaseEvent(event);
 }
+
+#include "moc_CSimpleLink.cpp"

@@ -6,7 +6,7 @@
 namespace res {
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kAboutControls[] = {
     {IDC_STATIC, ControlKind::Icon, "", 11, 17, 20, 20},
     {IDC_STATIC, ControlKind::Static, kProductTitle, 40, 10, 119, 8, kNoPrefix},
     {IDC_STATIC, ControlKind::Static, kNoticeLine, 40, 23, 158, 8},
@@ -22,6 +22,7 @@ constexpr ControlTemplate kControls[] = {
 
 } // namespace
 
-const DialogTemplate kAboutTemplate{IDD_ABOUTBOX, "About...", 260, 92, 8, kModalFrame, kControls};
+const DialogTemplate kAboutTemplate{IDD_ABOUTBOX, "About...",    260, 92, 8,
+                                    kModalFrame,  kAboutControls};
 
 } // namespace res

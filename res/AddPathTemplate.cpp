@@ -6,7 +6,7 @@ namespace res {
 namespace {
 
 // OK carries 1004, not the framework's OK id; as the default button it receives Enter.
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kAddPathControls[] = {
     {IDC_ADD_PATH_EDIT, ControlKind::Edit, "", 18, 21, 215, 14},
     {IDC_ADD_PATH_BROWSE, ControlKind::PushButton, "&...", 237, 21, 19, 14},
     {IDC_ADD_PATH_OK, ControlKind::DefPushButton, "&OK", 82, 42, 50, 14},
@@ -18,7 +18,7 @@ constexpr ControlTemplate kControls[] = {
 } // namespace
 
 const DialogTemplate kAddPathTemplate{
-    IDD_ADD_PATH, "Add a Search Path", 269, 63, 8, kModalFrame, kControls,
+    IDD_ADD_PATH, "Add a Search Path", 269, 63, 8, kModalFrame, kAddPathControls,
 };
 
 } // namespace res

@@ -5,7 +5,7 @@
 namespace res {
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kInfoControls[] = {
     {IDCANCEL, ControlKind::DefPushButton, "&Close", 23, 69, 60, 14},
     {IDC_INFO_OPEN_ORIGINAL, ControlKind::PushButton, "Open &Original", 90, 69, 60, 14},
     {IDC_INFO_OPEN_DUPLICATE, ControlKind::PushButton, "Open &Duplicate", 157, 69, 60, 14},
@@ -23,6 +23,7 @@ constexpr ControlTemplate kControls[] = {
 } // namespace
 
 // Resizable, but without minimise and maximise boxes.
-const DialogTemplate kInfoTemplate{IDD_INFO, "Duplcate Info", 240, 94, 8, kResizable, kControls};
+const DialogTemplate kInfoTemplate{IDD_INFO, "Duplcate Info", 240,          94,
+                                   8,        kResizable,      kInfoControls};
 
 } // namespace res

@@ -5,7 +5,7 @@
 namespace res {
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kOptionsControls[] = {
     {IDC_STATIC, ControlKind::Static,
      "Leave out the files and folders whose name matches one of these patterns, one a line "
      "(for example *.tmp or .git):",
@@ -26,7 +26,7 @@ constexpr ControlTemplate kControls[] = {
 } // namespace
 
 const DialogTemplate kOptionsTemplate{
-    IDD_OPTIONS, "Options", 250, 158, 8, kModalFrame, kControls,
+    IDD_OPTIONS, "Options", 250, 158, 8, kModalFrame, kOptionsControls,
 };
 
 } // namespace res

@@ -7,7 +7,7 @@ namespace res {
 namespace {
 
 // Main dialog: no control is a default push button, and none carries the OK or Cancel id.
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kSearchControls[] = {
     {IDC_SEARCH_ADD_PATH, ControlKind::PushButton, "&Add a Search Path", 7, 10, 72, 14},
     {IDC_SEARCH_START, ControlKind::PushButton, "&Start Search", 82, 10, 72, 14},
     {IDC_SEARCH_CANCEL_DELETE, ControlKind::PushButton, "&Cancel", 157, 10, 72, 14, kHidden},
@@ -21,7 +21,7 @@ constexpr ControlTemplate kControls[] = {
 } // namespace
 
 const DialogTemplate kSearchTemplate{
-    IDD_SEARCH_DIALOG, kProductTitle, 388, 204, 8, kResizable | kMinMaxBoxes, kControls,
+    IDD_SEARCH_DIALOG, kProductTitle, 388, 204, 8, kResizable | kMinMaxBoxes, kSearchControls,
 };
 
 } // namespace res

@@ -12,7 +12,7 @@ namespace {
 constexpr long long kFold512Low = 0x154442bd4, kFold512High = 0x1c6e41596;
 constexpr long long kFold128Low = 0x1751997d0, kFold128High = 0x0ccaa009e;
 constexpr long long kFold64 = 0x163cd6124;
-constexpr long long kPolynomial = 0x1db710641, kMu = 0x1f7011641;
+constexpr long long kReflectedPolynomial = 0x1db710641, kMu = 0x1f7011641;
 
 __attribute__((target("pclmul,sse4.1"))) inline __m128i FoldLane(__m128i lane, __m128i constants,
                                                                  __m128i next) {
@@ -63,7 +63,7 @@ FoldClmul(std::uint32_t crc, const unsigned char* data, std::size_t size) {
     x = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x, low32), fold64, 0x00),
                       _mm_srli_si128(x, 4));
     // Barrett reduction: the remainder modulo the polynomial without a division.
-    const __m128i barrett = _mm_set_epi64x(kMu, kPolynomial);
+    const __m128i barrett = _mm_set_epi64x(kMu, kReflectedPolynomial);
     __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x, low32), barrett, 0x10);
     t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), barrett, 0x00);
     return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(x, t), 1));

@@ -20,10 +20,6 @@ namespace {
 // waits for one folder at a time.
 constexpr int kMostScanHelpers = 8;
 
-bool SearchActive() {
-    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
-}
-
 // Whether the filters leave the entry out: its name matches an exclude pattern, or it is a
 // file outside the size limits. The size then comes from one status query here, relative to
 // the open folder, and only while limits are set; a file whose size cannot be told is kept,

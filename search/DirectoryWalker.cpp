@@ -13,7 +13,7 @@ namespace {
 // Room for one getdents64 call; the kernel fills what fits.
 constexpr std::size_t kReadChunk = 32768;
 
-int OpenAt(int dirFd, const char* path, int flags) {
+int OpenAtCloseOnExec(int dirFd, const char* path, int flags) {
     int fd;
     do
         fd = ::openat(dirFd, path, flags | O_CLOEXEC);
@@ -25,7 +25,7 @@ int OpenAt(int dirFd, const char* path, int flags) {
 // opened a piece at a time, each piece relative to the folder the one before it led to.
 int OpenDirectoryPath(const std::string& path) {
     if (path.size() < PATH_MAX)
-        return OpenAt(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY);
+        return OpenAtCloseOnExec(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY);
     int fd = AT_FDCWD;
     std::size_t start = 0;
     while (start < path.size()) {
@@ -36,10 +36,10 @@ int OpenDirectoryPath(const std::string& path) {
                 end = start; // one name longer than any folder can hold
         }
         const bool last = end == path.size();
-        const int next = end == start
-                             ? -1
-                             : OpenAt(fd, path.substr(start, end - start).c_str(),
-                                      last ? O_RDONLY | O_DIRECTORY : O_PATH | O_DIRECTORY);
+        const int next =
+            end == start ? -1
+                         : OpenAtCloseOnExec(fd, path.substr(start, end - start).c_str(),
+                                             last ? O_RDONLY | O_DIRECTORY : O_PATH | O_DIRECTORY);
         if (fd != AT_FDCWD)
             ::close(fd);
         if (next < 0)
@@ -80,8 +80,9 @@ bool CDirectoryWalker::EnterTop(std::string path) {
 
 bool CDirectoryWalker::Enter(const char* name) {
     const Level& current = m_levels.back();
-    const int fd =
-        current.fd < 0 ? -1 : OpenAt(current.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    const int fd = current.fd < 0
+                       ? -1
+                       : OpenAtCloseOnExec(current.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (fd < 0)
         return false;
     CloseParent();
@@ -176,7 +177,7 @@ int CDirectoryWalker::ReopenParent() const {
     const Level& child = m_levels.back();
     const Level& parent = m_levels[m_levels.size() - 2];
     if (child.fd >= 0) {
-        const int fd = OpenAt(child.fd, "..", O_RDONLY | O_DIRECTORY);
+        const int fd = OpenAtCloseOnExec(child.fd, "..", O_RDONLY | O_DIRECTORY);
         if (fd >= 0 && SameDirectory(fd, parent.device, parent.inode))
             return fd;
         if (fd >= 0)

@@ -61,10 +61,6 @@ constexpr std::int64_t kKeepBudget = 1 << 20;
 // a checksum part and at least one part per thread.
 constexpr std::uint32_t kPartSize = 256;
 
-bool Active() {
-    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
-}
-
 } // namespace
 
 CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
@@ -92,7 +88,7 @@ void CDuplicateMatcher::Run() {
     std::priority_queue<Next, std::vector<Next>, std::greater<>> pending;
     std::uint32_t begun = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (!Active())
+        if (!SearchActive())
             return;
         m_core.ReportTurn(i);
         if (begun < m_groups.size() && m_order[m_groups[begun].begin] == i) {
@@ -111,7 +107,7 @@ void CDuplicateMatcher::Run() {
         for (;
              group.reported < group.pairs.size() && m_order[group.pairs[group.reported].first] == i;
              ++group.reported) {
-            if (!Active())
+            if (!SearchActive())
                 return;
             const auto [original, duplicate] = group.pairs[group.reported];
             const std::uint32_t j = m_order[duplicate];
@@ -279,7 +275,7 @@ bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::u
     std::vector<unsigned char>& kept = thread.kept;
     kept.clear();
     for (std::uint32_t at = begin; at < end; ++at) {
-        if (!Active())
+        if (!SearchActive())
             return false;
         const std::size_t offset = kept.size();
         const std::uint32_t file = m_order[at];
@@ -338,7 +334,7 @@ bool CDuplicateMatcher::CompareWithFirsts(Group& group, std::uint32_t slice, std
     }
     compared.hashes.resize(compared.places.size());
     compared.states.assign(compared.places.size(), State::Waiting);
-    return Active();
+    return SearchActive();
 }
 
 // The files of one checksum, entries [begin, end) of the thread's checksum order, in scan
@@ -359,7 +355,7 @@ bool CDuplicateMatcher::CompareWithFirst(const Group& group, std::size_t begin, 
     for (;; ++next) {
         if (next == end)
             return true;
-        if (!Active())
+        if (!SearchActive())
             return false;
         const std::uint32_t at = byCrc[next].second;
         const Comparison same = Equal(group, first, at, thread);
@@ -400,7 +396,7 @@ bool CDuplicateMatcher::HashSlice(Group& group, std::uint32_t slice, std::uint32
     for (Compared& compared : group.compared) {
         const std::size_t size = compared.places.size();
         for (std::size_t k = std::max(from, base) - base; k < size && base + k < to; ++k) {
-            if (!Active())
+            if (!SearchActive())
                 return false;
             compared.states[k] = Hash(group, compared.places[k], compared.hashes[k], thread)
                                      ? State::Ready
@@ -424,7 +420,7 @@ bool CDuplicateMatcher::Match(Group& group, ThreadState& thread) {
                 return false;
     std::vector<Compared>().swap(group.compared);
     std::sort(group.pairs.begin(), group.pairs.end());
-    return Active();
+    return SearchActive();
 }
 
 // Sorts a split's files into classes: by hash, then each compared with the first files of the
@@ -446,7 +442,7 @@ bool CDuplicateMatcher::SplitByHash(Group& group, const Compared& compared, cons
             ++runEnd;
         firsts.assign(1, byHash[run].second);
         for (std::size_t k = run + 1; k < runEnd; ++k) {
-            if (!Active())
+            if (!SearchActive())
                 return false;
             const std::uint32_t at = byHash[k].second;
             // Different from every first: a class of its own. Undecided: it or that first
@@ -460,7 +456,7 @@ bool CDuplicateMatcher::SplitByHash(Group& group, const Compared& compared, cons
         }
         run = runEnd;
     }
-    return Active();
+    return SearchActive();
 }
 
 std::uint32_t CDuplicateMatcher::KeptAt(const ThreadState& thread, const Group& group,

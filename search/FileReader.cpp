@@ -27,7 +27,7 @@ long CFileReader::ReadBlock(unsigned char* buffer) {
         static_cast<std::size_t>(std::min<std::int64_t>(kBlockSize, m_size - m_position));
     std::size_t filled = 0;
     while (filled < want) {
-        if (!file_reading::SearchActive())
+        if (!SearchActive())
             return -1;
         const ssize_t count = ::read(m_fd.Get(), buffer + filled, want - filled);
         if (count < 0) {

@@ -47,10 +47,6 @@ constexpr int kSampleBlocks = static_cast<int>(CFileReader::kSampleSize / CFileR
 // After this many blocks a sampled read moves to the last half of the sample.
 constexpr int kHeadBlocks = kSampleBlocks / 2;
 
-inline bool SearchActive() {
-    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
-}
-
 } // namespace file_reading
 
 // Reads the blocks a checksum covers and hands each to use(buffer, count): every block up to

@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::size_t kStatusChunk = 256;
 
-bool Active() {
-    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
-}
-
 } // namespace
 
 // The devices of the search paths: where the status queries will mostly go.
@@ -48,7 +44,7 @@ void CSearchCore::FindDuplicates() {
     {
         CThreadSchedule statuses((count + kStatusChunk - 1) / kStatusChunk, helpers,
                                  [&](std::size_t chunk, int thread) {
-                                     if (!Active())
+                                     if (!SearchActive())
                                          return false;
                                      const std::size_t end =
                                          std::min(count, (chunk + 1) * kStatusChunk);
@@ -67,7 +63,7 @@ void CSearchCore::FindDuplicates() {
         // file.
         std::set<std::pair<std::uint32_t, std::uint64_t>> emptyListed;
         for (std::size_t i = 0; i < count; ++i) {
-            if (!Active() || !statuses.WaitForItem(i / kStatusChunk))
+            if (!SearchActive() || !statuses.WaitForItem(i / kStatusChunk))
                 break;
             FormatStatusReadingSizeOf(m_statusText, static_cast<std::uint32_t>(i + 1),
                                       m_nFilesFound);

@@ -82,7 +82,7 @@ void CFolderPrefetch::Read(int folder, const std::string& name) {
     if (fd < 0)
         return;
     char buffer[kReadChunk];
-    while (g_bSearchActive.load(std::memory_order_relaxed) != 0) {
+    while (SearchActive()) {
         const ssize_t count = ::getdents64(fd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;

@@ -5,12 +5,12 @@
 
 #include "FileReplace.h"
 #include "PairCheck.h"
+#include "RecordSize.h"
 #include "SearchCore.h"
 #include "StatusTexts.h"
 #include "Trash.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,12 +20,6 @@ namespace {
 
 constexpr const char* kEmptyFileReason = "empty file";
 constexpr const char* kNotDeletedReason = "could not be deleted";
-
-std::int64_t SizeValue(const std::string& sizeText) {
-    std::int64_t value = 0;
-    std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), value);
-    return value;
-}
 
 bool IsLive(const CSearchCore& core, int k) {
     return k >= 0 && static_cast<std::size_t>(k) < core.m_saDupFiles.size() &&
@@ -123,7 +117,7 @@ CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool 
     if (!Carry(core, k, action, original, duplicate, reason))
         return Outcome(Result::Failed, std::move(reason));
     if (action != ReclaimAction::Delete) {
-        core.m_nWastedBytes -= SizeValue(core.m_saDupSizes[k]);
+        core.m_nWastedBytes -= RecordSizeValue(core.m_saDupSizes[k]);
         core.m_saDupFiles[k].clear();
         core.m_saDupOriginals[k].clear();
     }
@@ -172,7 +166,7 @@ CFreedSpace WhatActionFrees(const CSearchCore& core, const std::vector<int>& rec
         if (!IsLive(core, k) || (IsEmptyFileRecord(core, k) && !ActionTakesEmptyFiles(action)))
             continue;
         ++freed.files;
-        freed.bytes += SizeValue(core.m_saDupSizes[k]);
+        freed.bytes += RecordSizeValue(core.m_saDupSizes[k]);
     }
     return freed;
 }

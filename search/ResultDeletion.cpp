@@ -7,10 +7,10 @@
 
 #include "FailureTexts.h"
 #include "PairCheck.h"
+#include "RecordSize.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
 
-#include <charconv>
 #include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,12 +28,6 @@ bool MayWrite(const CCheckedFile& file) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-std::int64_t SizeValue(const std::string& sizeText) {
-    std::int64_t value = 0;
-    std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), value);
-    return value;
-}
-
 } // namespace
 
 int CSearchCore::DeleteRecordFile(int k, DeleteTarget target) {
@@ -49,7 +43,7 @@ int CSearchCore::DeleteRecordFile(int k, DeleteTarget target) {
     const CCheckedFile& file = target == DeleteTarget::Duplicate ? duplicate : original;
     if (!MayWrite(file) || ::unlinkat(file.folder.Get(), file.name.c_str(), 0) != 0)
         return 0;
-    m_nWastedBytes -= SizeValue(m_saDupSizes[k]);
+    m_nWastedBytes -= RecordSizeValue(m_saDupSizes[k]);
     BlankRecord(k);
     return 1;
 }

@@ -7,3 +7,8 @@
 // g_bStopRequested: the user asked the delete-all worker to stop.
 extern std::atomic<int> g_bSearchActive;
 extern std::atomic<int> g_bStopRequested;
+
+// Whether the current run may go on; the loops of a run ask it between steps.
+inline bool SearchActive() {
+    return g_bSearchActive.load(std::memory_order_relaxed) != 0;
+}

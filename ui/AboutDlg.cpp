@@ -31,3 +31,5 @@ void CAboutDlg::OnDonate() {
     platform::Shell::OpenWebAddress("http://" + std::string(res::kWebHost) +
                                     std::string(res::kDonatePage));
 }
+
+#include "moc_AboutDlg.cpp"

@@ -60,3 +60,5 @@ void CAddPathDlg::ShowError(std::string_view text, std::string_view caption) {
         this, {ControlText::FromTemplate(text), ControlText::FromTemplate(caption),
                platform::MessageBox::Icon::Error, platform::MessageBox::Buttons::Ok, true});
 }
+
+#include "moc_AddPathDlg.cpp"

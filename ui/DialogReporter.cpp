@@ -120,3 +120,5 @@ void CDialogReporter::customEvent(QEvent*) {
     // were written on the worker thread.
     Flush();
 }
+
+#include "moc_DialogReporter.cpp"

@@ -73,3 +73,5 @@ void CInfoDlg::resizeEvent(QResizeEvent* event) {
     if (GetDlgItem(res::IDC_INFO_GROUP))
         ApplyLayout();
 }
+
+#include "moc_InfoDlg.cpp"

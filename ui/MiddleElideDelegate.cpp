@@ -5,3 +5,5 @@ void CMiddleElideDelegate::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     option->textElideMode = Qt::ElideMiddle;
 }
+
+#include "moc_MiddleElideDelegate.cpp"

@@ -101,3 +101,5 @@ void COptionsDlg::accept() {
 void COptionsDlg::ShowError(const QString& text) {
     platform::MessageBox::Show(this, {text, windowTitle(), platform::MessageBox::Icon::Warning});
 }
+
+#include "moc_OptionsDlg.cpp"

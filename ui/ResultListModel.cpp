@@ -181,3 +181,5 @@ void CResultListModel::ChangeLayout(std::vector<int> rows, const std::vector<int
     m_rows = std::move(rows);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
+
+#include "moc_ResultListModel.cpp"

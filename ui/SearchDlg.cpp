@@ -295,3 +295,5 @@ void CSearchDlg::resizeEvent(QResizeEvent* event) {
     CTemplateDialog::resizeEvent(event);
     ApplyLayout();
 }
+
+#include "moc_SearchDlg.cpp"

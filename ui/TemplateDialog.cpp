@@ -209,3 +209,5 @@ void CTemplateDialog::resizeEvent(QResizeEvent* event) {
     // Resizes before the window is shown are the template's own.
     UpdateMinimumSize(isVisible());
 }
+
+#include "moc_TemplateDialog.cpp"

@@ -63,11 +63,16 @@ protected:
     CountingCrc32 m_crc;
 };
 
+// A case's bytes are made when its test runs: made at registration they would be made in
+// every test process, whichever test it runs.
 struct ContentCase {
     const char* name;
-    std::string bytes;
+    std::size_t size;
+    const char* text;    // nullptr: Pattern(size)
     const char* crcText; // nullptr: the standard CRC-32 of the bytes, computed by the test
     int reads;
+
+    std::string Bytes() const { return text ? std::string(text, size) : Pattern(size); }
 };
 
 class Crc32ContentTest : public Crc32FileTest, public testing::WithParamInterface<ContentCase> {};
@@ -76,8 +81,9 @@ class Crc32ContentTest : public Crc32FileTest, public testing::WithParamInterfac
 // than its whole blocks, the last being short or empty.
 TEST_P(Crc32ContentTest, FullAndSampledCrcOfWholeFile) {
     const ContentCase& c = GetParam();
-    const std::string path = m_dir.WriteFile("f", c.bytes);
-    const std::string expected = c.crcText ? c.crcText : CrcText(m_crc, c.bytes);
+    const std::string bytes = c.Bytes();
+    const std::string path = m_dir.WriteFile("f", bytes);
+    const std::string expected = c.crcText ? c.crcText : CrcText(m_crc, bytes);
     for (bool sampled : {false, true}) {
         std::string crcText = kUntouched, sizeText = kUntouched;
         m_crc.m_reads = 0;
@@ -85,20 +91,20 @@ TEST_P(Crc32ContentTest, FullAndSampledCrcOfWholeFile) {
                                    : m_crc.GetFullCrc(path, crcText, sizeText);
         EXPECT_EQ(result, 1) << sampled;
         EXPECT_EQ(crcText, expected) << sampled;
-        EXPECT_EQ(sizeText, std::to_string(c.bytes.size())) << sampled;
+        EXPECT_EQ(sizeText, std::to_string(bytes.size())) << sampled;
         EXPECT_EQ(m_crc.m_reads, c.reads) << sampled;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Crc32ContentTest,
-    testing::Values(ContentCase{"Empty", "", "00000000", 1},
-                    ContentCase{"Abc", "abc", "352441C2", 1},
-                    ContentCase{"Digits", "123456789", "CBF43926", 1},
-                    ContentCase{"OneBlockLess1", Pattern(kBlock - 1), nullptr, 1},
-                    ContentCase{"OneBlock", Pattern(kBlock), nullptr, 2},
-                    ContentCase{"OneBlockMore1", Pattern(kBlock + 1), nullptr, 2},
-                    ContentCase{"WholeSample", Pattern(kSample), nullptr, 21}),
+    testing::Values(ContentCase{"Empty", 0, "", "00000000", 1},
+                    ContentCase{"Abc", 3, "abc", "352441C2", 1},
+                    ContentCase{"Digits", 9, "123456789", "CBF43926", 1},
+                    ContentCase{"OneBlockLess1", kBlock - 1, nullptr, nullptr, 1},
+                    ContentCase{"OneBlock", kBlock, nullptr, nullptr, 2},
+                    ContentCase{"OneBlockMore1", kBlock + 1, nullptr, nullptr, 2},
+                    ContentCase{"WholeSample", kSample, nullptr, nullptr, 21}),
     [](const testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Crc32FileTest, LargerThanSampleCoversFirstAndLastHalfOnly) {

@@ -2,6 +2,7 @@
 
 #include "HookReporter.h"
 #include "LongPaths.h"
+#include "OpenDescriptors.h"
 #include "PackedLists.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
@@ -94,16 +95,6 @@ private:
             g_bSearchActive = 0;
     }
 };
-
-int OpenDescriptors() {
-    int count = 0;
-    if (DIR* dir = ::opendir("/proc/self/fd")) {
-        while (::readdir(dir))
-            ++count;
-        ::closedir(dir);
-    }
-    return count;
-}
 
 class DirectoryScanTest : public testing::Test {
 protected:

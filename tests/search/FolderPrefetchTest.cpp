@@ -2,22 +2,15 @@
 #include "DirectoryWalker.h"
 #include "SearchFlags.h"
 
+#include "OpenDescriptors.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <sys/resource.h>
 
 namespace {
-
-std::size_t OpenDescriptors() {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-        ++count;
-    return count;
-}
 
 // Every file of a walk, its subfolders read ahead by one helper, with which they wait longest.
 std::size_t FilesWalked(const std::string& top) {
@@ -48,10 +41,11 @@ TEST(FolderPrefetch, WalkIsWholeUnderATightLimitOnOpenFiles) {
         for (int b = 0; b < 4; ++b)
             dir.WriteFile("a" + std::to_string(a) + "/b" + std::to_string(b) + "/f", "x");
     g_bSearchActive = 1;
-    const std::size_t before = OpenDescriptors();
+    const int before = OpenDescriptors();
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    const rlimit tight{before + 3 + 2 * CFolderPrefetch::kMostFolders, limit.rlim_max};
+    const rlimit tight{static_cast<rlim_t>(before) + 3 + 2 * CFolderPrefetch::kMostFolders,
+                       limit.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
     const std::size_t files = FilesWalked(dir.Path());
     ::setrlimit(RLIMIT_NOFILE, &limit);

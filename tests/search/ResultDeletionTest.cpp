@@ -189,14 +189,14 @@ TEST_F(ResultDeletion, NameThatIsNotUtf8IsDeleted) {
 
 // A listed file whose pair is no longer what was matched must not be deleted: it may be the
 // last copy of its content.
-struct ChangeCase {
+struct PairChangeCase {
     const char* name;
     CSearchCore::DeleteTarget target;
     std::function<void(const std::string& original, const std::string& duplicate)> change;
 };
 
 class ResultDeletionRecheck : public ResultDeletion,
-                              public ::testing::WithParamInterface<ChangeCase> {};
+                              public ::testing::WithParamInterface<PairChangeCase> {};
 
 TEST_P(ResultDeletionRecheck, RefusesWhenThePairChangedAfterTheSearch) {
     const int k = AddPair("orig", "dup");
@@ -254,29 +254,29 @@ void RewriteKeepingMtime(const std::string& path) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultDeletionRecheck,
     ::testing::Values(
-        ChangeCase{"OriginalRemoved", Target::Duplicate, [](auto& o, auto&) { fs::remove(o); }},
-        ChangeCase{"OriginalRewritten", Target::Duplicate,
-                   [](auto& o, auto&) { Rewrite(o, std::string(1000, 'y')); }},
-        ChangeCase{"OriginalTouched", Target::Duplicate, [](auto& o, auto&) { SetMtime(o); }},
-        ChangeCase{"OriginalRewrittenWithItsMtimePutBack", Target::Duplicate,
-                   [](auto& o, auto&) { RewriteKeepingMtime(o); }},
-        ChangeCase{"DuplicateRewrittenWithItsMtimePutBack", Target::Duplicate,
-                   [](auto&, auto& d) { RewriteKeepingMtime(d); }},
-        ChangeCase{"DuplicateRewrittenWithItsMtimePutBackForOriginal", Target::Original,
-                   [](auto&, auto& d) { RewriteKeepingMtime(d); }},
-        ChangeCase{"OriginalRewrittenWithItsMtimePutBackForOriginal", Target::Original,
-                   [](auto& o, auto&) { RewriteKeepingMtime(o); }},
-        ChangeCase{"OriginalReplacedBySameContent", Target::Duplicate,
-                   [](auto& o, auto&) { Replace(o); }},
-        ChangeCase{"OriginalNowASymlinkToTheDuplicate", Target::Duplicate,
-                   [](auto& o, auto& d) { fs::remove(o), fs::create_symlink(d, o); }},
-        ChangeCase{"DuplicateReplaced", Target::Duplicate, [](auto&, auto& d) { Replace(d); }},
-        ChangeCase{"DuplicateNowASymlink", Target::Duplicate,
-                   [](auto& o, auto& d) { fs::remove(d), fs::create_symlink(o, d); }},
-        ChangeCase{"DuplicateGoneForOriginal", Target::Original,
-                   [](auto&, auto& d) { fs::remove(d); }},
-        ChangeCase{"DuplicateTouchedForOriginal", Target::Original,
-                   [](auto&, auto& d) { SetMtime(d); }}),
+        PairChangeCase{"OriginalRemoved", Target::Duplicate, [](auto& o, auto&) { fs::remove(o); }},
+        PairChangeCase{"OriginalRewritten", Target::Duplicate,
+                       [](auto& o, auto&) { Rewrite(o, std::string(1000, 'y')); }},
+        PairChangeCase{"OriginalTouched", Target::Duplicate, [](auto& o, auto&) { SetMtime(o); }},
+        PairChangeCase{"OriginalRewrittenWithItsMtimePutBack", Target::Duplicate,
+                       [](auto& o, auto&) { RewriteKeepingMtime(o); }},
+        PairChangeCase{"DuplicateRewrittenWithItsMtimePutBack", Target::Duplicate,
+                       [](auto&, auto& d) { RewriteKeepingMtime(d); }},
+        PairChangeCase{"DuplicateRewrittenWithItsMtimePutBackForOriginal", Target::Original,
+                       [](auto&, auto& d) { RewriteKeepingMtime(d); }},
+        PairChangeCase{"OriginalRewrittenWithItsMtimePutBackForOriginal", Target::Original,
+                       [](auto& o, auto&) { RewriteKeepingMtime(o); }},
+        PairChangeCase{"OriginalReplacedBySameContent", Target::Duplicate,
+                       [](auto& o, auto&) { Replace(o); }},
+        PairChangeCase{"OriginalNowASymlinkToTheDuplicate", Target::Duplicate,
+                       [](auto& o, auto& d) { fs::remove(o), fs::create_symlink(d, o); }},
+        PairChangeCase{"DuplicateReplaced", Target::Duplicate, [](auto&, auto& d) { Replace(d); }},
+        PairChangeCase{"DuplicateNowASymlink", Target::Duplicate,
+                       [](auto& o, auto& d) { fs::remove(d), fs::create_symlink(o, d); }},
+        PairChangeCase{"DuplicateGoneForOriginal", Target::Original,
+                       [](auto&, auto& d) { fs::remove(d); }},
+        PairChangeCase{"DuplicateTouchedForOriginal", Target::Original,
+                       [](auto&, auto& d) { SetMtime(d); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The folders on the way to a listed file: the search path may pass through a link the user
