@@ -16,16 +16,22 @@ constexpr std::size_t kReadChunk = 32768;
 } // namespace
 
 CFolderPrefetch::CFolderPrefetch(int helpers, int helperNice)
-    : m_wanted(helpers > 0 ? helpers : 0), m_helperNice(helperNice) {}
+    : m_wanted(helpers > 0 ? helpers : 0), m_helperNice(helperNice),
+      m_shared(std::make_shared<Shared>()) {}
 
 CFolderPrefetch::~CFolderPrefetch() {
-    {
-        std::lock_guard lock(m_mutex);
-        m_quit = true;
-    }
-    m_ready.notify_all();
+    std::unique_lock lock(m_shared->mutex);
+    m_shared->quit = true;
+    m_shared->folders.clear();
+    m_shared->ready.notify_all();
+    const bool allOut =
+        m_shared->finished.wait_for(lock, kLongestWait, [this] { return m_shared->running == 0; });
+    lock.unlock();
     for (std::thread& helper : m_helpers)
-        helper.join();
+        if (allOut)
+            helper.join();
+        else
+            helper.detach();
 }
 
 void CFolderPrefetch::Add(int fd, const std::vector<const char*>& names) {
@@ -33,9 +39,13 @@ void CFolderPrefetch::Add(int fd, const std::vector<const char*>& names) {
         return;
     if (!m_started) {
         m_started = true;
+        // Counted once started: a helper leaves its loop only after the destructor began.
         try {
-            for (int t = 0; t < m_wanted; ++t)
-                m_helpers.emplace_back(&CFolderPrefetch::Helper, this);
+            for (int t = 0; t < m_wanted; ++t) {
+                m_helpers.emplace_back(&CFolderPrefetch::Helper, m_shared, m_helperNice);
+                std::lock_guard lock(m_shared->mutex);
+                ++m_shared->running;
+            }
         } catch (const std::exception&) {
         }
     }
@@ -47,33 +57,35 @@ void CFolderPrefetch::Add(int fd, const std::vector<const char*>& names) {
         return;
     folder.names.assign(names.begin(), names.begin() + std::min(names.size(), kMostNames));
     {
-        std::lock_guard lock(m_mutex);
-        m_folders.push_front(std::move(folder));
-        if (m_folders.size() > kMostFolders)
-            m_folders.pop_back();
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->folders.push_front(std::move(folder));
+        if (m_shared->folders.size() > kMostFolders)
+            m_shared->folders.pop_back();
     }
-    m_ready.notify_all();
+    m_shared->ready.notify_all();
 }
 
-void CFolderPrefetch::Helper() {
-    MakeThreadNicer(m_helperNice);
-    std::unique_lock lock(m_mutex);
+void CFolderPrefetch::Helper(std::shared_ptr<Shared> shared, int helperNice) {
+    MakeThreadNicer(helperNice);
+    std::unique_lock lock(shared->mutex);
     for (;;) {
-        m_ready.wait(lock, [this] { return m_quit || !m_folders.empty(); });
-        if (m_quit)
-            return;
-        Folder& folder = m_folders.front();
+        shared->ready.wait(lock, [&] { return shared->quit || !shared->folders.empty(); });
+        if (shared->quit)
+            break;
+        Folder& folder = shared->folders.front();
         const std::shared_ptr<const CFileDescriptor> fd = folder.fd;
         const std::string name = std::move(folder.names[folder.next]);
         if (++folder.next == folder.names.size())
-            m_folders.pop_front();
+            shared->folders.pop_front();
         lock.unlock();
-        Read(fd->Get(), name);
+        Read(fd->Get(), name, *shared);
         lock.lock();
     }
+    --shared->running;
+    shared->finished.notify_all();
 }
 
-void CFolderPrefetch::Read(int folder, const std::string& name) {
+void CFolderPrefetch::Read(int folder, const std::string& name, const Shared& shared) {
     int fd;
     do
         fd = ::openat(folder, name.c_str(),
@@ -82,7 +94,7 @@ void CFolderPrefetch::Read(int folder, const std::string& name) {
     if (fd < 0)
         return;
     char buffer[kReadChunk];
-    while (SearchActive()) {
+    while (SearchActive() && !shared.quit.load(std::memory_order_relaxed)) {
         const ssize_t count = ::getdents64(fd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;

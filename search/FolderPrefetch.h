@@ -2,6 +2,8 @@
 
 #include "FileDescriptor.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -20,7 +22,9 @@ public:
     // helpers helper threads (none: every call does nothing), started at the first Add, each
     // helperNice steps nicer than the scan's thread.
     CFolderPrefetch(int helpers, int helperNice);
-    // Stops the helpers after the folder each is reading.
+    // Stops the helpers after the folder each is reading. One that is still in a folder after
+    // kLongestWait (a network folder that does not answer) is left to end on its own, with
+    // what it holds: the scan never waits on a folder it has not itself entered.
     ~CFolderPrefetch();
     CFolderPrefetch(const CFolderPrefetch&) = delete;
     CFolderPrefetch& operator=(const CFolderPrefetch&) = delete;
@@ -34,6 +38,7 @@ public:
     // waiting in one folder at most.
     static constexpr std::size_t kMostFolders = 16;
     static constexpr std::size_t kMostNames = 128;
+    static constexpr std::chrono::milliseconds kLongestWait{200};
 
 private:
     // The subfolders of one folder still to read, through a descriptor of the prefetch's own.
@@ -42,16 +47,22 @@ private:
         std::vector<std::string> names;
         std::size_t next = 0;
     };
+    // What the helpers share, kept alive by each of them as long as it runs.
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::condition_variable finished;
+        std::deque<Folder> folders;    // the newest first
+        std::atomic<bool> quit{false}; // also read while a folder is read, unlocked
+        int running = 0;               // helpers not yet out of their loop
+    };
 
-    void Helper();
-    static void Read(int folder, const std::string& name);
+    static void Helper(std::shared_ptr<Shared> shared, int helperNice);
+    static void Read(int folder, const std::string& name, const Shared& shared);
 
     const int m_wanted;
     const int m_helperNice;
-    std::mutex m_mutex;
-    std::condition_variable m_ready;
-    std::deque<Folder> m_folders; // the newest first
-    bool m_quit = false;
+    const std::shared_ptr<Shared> m_shared;
     bool m_started = false; // the scan's thread only
     std::vector<std::thread> m_helpers;
 };
