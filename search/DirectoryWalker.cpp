@@ -10,9 +10,6 @@
 
 namespace {
 
-// Room for one getdents64 call; the kernel fills what fits.
-constexpr std::size_t kReadChunk = 32768;
-
 int OpenAtCloseOnExec(int dirFd, const char* path, int flags) {
     int fd;
     do

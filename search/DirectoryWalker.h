@@ -31,6 +31,9 @@ public:
     CDirectoryWalker(const CDirectoryWalker&) = delete;
     CDirectoryWalker& operator=(const CDirectoryWalker&) = delete;
 
+    // Room for one getdents64 call; the kernel fills what fits.
+    static constexpr std::size_t kReadChunk = 32768;
+
     // Opens and reads the top folder: a path without trailing '/', "" standing for "/".
     // False when it cannot be opened.
     bool EnterTop(std::string path);

@@ -42,21 +42,20 @@ void CSearchCore::FindDuplicates() {
     CFileIdentities identities(count, helpers + 1);
     std::vector<std::int64_t> sizes(count, -1);
     {
-        CThreadSchedule statuses((count + kStatusChunk - 1) / kStatusChunk, helpers,
-                                 [&](std::size_t chunk, int thread) {
-                                     if (!SearchActive())
-                                         return false;
-                                     const std::size_t end =
-                                         std::min(count, (chunk + 1) * kStatusChunk);
-                                     CSiblingStatus siblings;
-                                     struct stat st;
-                                     for (std::size_t i = chunk * kStatusChunk; i < end; ++i)
-                                         if (siblings.Stat(m_saFiles[i], st)) {
-                                             identities.Set(i, StatusOf(st), thread);
-                                             sizes[i] = st.st_size;
-                                         }
-                                     return true;
-                                 },
+        auto queryChunk = [&](std::size_t chunk, int thread) {
+            if (!SearchActive())
+                return false;
+            const std::size_t end = std::min(count, (chunk + 1) * kStatusChunk);
+            CSiblingStatus siblings;
+            struct stat st;
+            for (std::size_t i = chunk * kStatusChunk; i < end; ++i)
+                if (siblings.Stat(m_saFiles[i], st)) {
+                    identities.Set(i, StatusOf(st), thread);
+                    sizes[i] = st.st_size;
+                }
+            return true;
+        };
+        CThreadSchedule statuses((count + kStatusChunk - 1) / kStatusChunk, helpers, queryChunk,
                                  m_nHelperNice);
         m_saFileSizes.reserve(count);
         // Later names of an empty file already listed are the same file, not another empty

@@ -1,5 +1,6 @@
 #include "FolderPrefetch.h"
 
+#include "DirectoryWalker.h"
 #include "SearchFlags.h"
 #include "ThreadSchedule.h"
 
@@ -8,12 +9,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
-
-namespace {
-
-constexpr std::size_t kReadChunk = 32768;
-
-} // namespace
 
 CFolderPrefetch::CFolderPrefetch(int helpers, int helperNice)
     : m_wanted(helpers > 0 ? helpers : 0), m_helperNice(helperNice),
@@ -93,7 +88,7 @@ void CFolderPrefetch::Read(int folder, const std::string& name, const Shared& sh
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return;
-    char buffer[kReadChunk];
+    char buffer[CDirectoryWalker::kReadChunk];
     while (SearchActive() && !shared.quit.load(std::memory_order_relaxed)) {
         const ssize_t count = ::getdents64(fd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)

@@ -111,8 +111,6 @@ private:
     std::vector<std::uint64_t> SearchPathDevices() const;
     int ScanHelpers() const;
     void ReportTurn(std::uint32_t i);
-    // The worker's per-file status text, reused so that it is not allocated for every file.
-    std::string m_statusText;
     // Room for this many records in all five record lists, so that none of them doubles (and
     // briefly holds its old and new copies) near the end of a run.
     void ReserveRecords(std::size_t count);
@@ -124,4 +122,6 @@ private:
 
     CSearchReporter& m_reporter;
     mutable std::mutex m_recordLock;
+    // The worker's per-file status text, reused so that it is not allocated for every file.
+    std::string m_statusText;
 };
