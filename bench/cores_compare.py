@@ -50,7 +50,8 @@ def read_floor(binary, tree):
 class ColdTree:
     """The tree on its own ext4 file system, remounted before each run."""
 
-    def __init__(self, tree, work):
+    def __init__(self, tree, work, fill=None):
+        """fill(tree, mount) puts the tree there; a copy with cp -a when not given."""
         self.image = os.path.join(work, "cold.img")
         self.mount = os.path.join(work, "cold")
         os.makedirs(self.mount, exist_ok=True)
@@ -63,7 +64,10 @@ class ColdTree:
                                      capture_output=True, text=True,
                                      check=True).stdout.strip()
         subprocess.run(["mount", self.device, self.mount], check=True)
-        subprocess.run(["cp", "-a", tree + "/.", self.mount], check=True)
+        if fill:
+            fill(tree, self.mount)
+        else:
+            subprocess.run(["cp", "-a", tree + "/.", self.mount], check=True)
         self.tree = self.mount
 
     def remount(self):

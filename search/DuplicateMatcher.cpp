@@ -69,7 +69,9 @@ CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& i
 
 void CDuplicateMatcher::Run() {
     BuildGroups();
-    const int helpers = ReadHelpersFor(m_identities.Devices());
+    const std::unique_ptr<CDiskOrderReadAhead> readAhead = ReadAheadOnSpinningDisks();
+    m_readAhead = readAhead.get();
+    const int helpers = m_readAhead ? 0 : CThreadSchedule::HelpersForMachine();
     BuildItems(static_cast<std::uint32_t>(helpers) + 1);
     m_threads.reserve(static_cast<std::size_t>(helpers) + 1);
     for (int t = 0; t <= helpers; ++t)
@@ -223,6 +225,46 @@ void CDuplicateMatcher::BuildItems(std::uint32_t threads) {
     }
 }
 
+// A spinning disk seeks between every two files read in matching's order, and more so with
+// more than one reader. Where some files lie on one, they are read ahead in their order on
+// disk, and the caller alone reads them again, from memory.
+std::unique_ptr<CDiskOrderReadAhead> CDuplicateMatcher::ReadAheadOnSpinningDisks() {
+    const std::vector<std::uint64_t> devices = m_identities.Devices();
+    std::vector<bool> spinning(devices.size());
+    for (std::size_t d = 0; d < devices.size(); ++d)
+        spinning[d] = m_core.m_bReadInDiskOrder || IsRotationalDevice(devices[d]);
+    if (std::find(spinning.begin(), spinning.end(), true) == spinning.end())
+        return nullptr;
+    std::uint32_t checksummed = 0;
+    for (Group& group : m_groups) {
+        group.checksummed = checksummed;
+        checksummed += group.end - group.begin;
+    }
+    return std::make_unique<CDiskOrderReadAhead>(
+        checksummed,
+        [this, spinning = std::move(spinning)](std::uint32_t k, const char*& path,
+                                               FileStatus& expected) {
+            return ReadAheadTarget(k, spinning, path, expected);
+        },
+        m_core.m_nHelperNice);
+}
+
+// The k-th file checksummed, when it lies on a spinning disk. On the read-ahead's thread: it
+// reads only what stays as it is while matching runs.
+bool CDuplicateMatcher::ReadAheadTarget(std::uint32_t k, const std::vector<bool>& spinning,
+                                        const char*& path, FileStatus& expected) const {
+    const auto after = std::upper_bound(
+        m_groups.begin(), m_groups.end(), k,
+        [](std::uint32_t value, const Group& group) { return value < group.checksummed; });
+    const Group& group = *(after - 1);
+    const std::uint32_t file = m_order[group.begin + (k - group.checksummed)];
+    if (!spinning[m_identities.DeviceIndex(file)])
+        return false;
+    path = m_core.m_saFiles.c_str(file);
+    expected = m_identities.Status(file, group.size);
+    return true;
+}
+
 // Runs on any thread; touches only the places of the item's own group. False when stopped.
 bool CDuplicateMatcher::DoItem(std::size_t index, ThreadState& thread) {
     const Item& item = m_items[index];
@@ -279,6 +321,8 @@ bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::u
             return false;
         const std::size_t offset = kept.size();
         const std::uint32_t file = m_order[at];
+        if (m_readAhead)
+            m_readAhead->Await(group.checksummed + (at - group.begin));
         // The next file's record and path lie anywhere in memory: ask for them now, so that
         // they arrive while this file is opened and read.
         if (at + 1 < end) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "DiskOrderReadAhead.h"
 #include "FileIdentities.h"
 #include "FileSampler.h"
 #include "ThreadSchedule.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,7 @@ private:
         std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
         std::size_t reported = 0;       // pairs already recorded
         std::vector<Compared> compared; // one per slice of its comparisons, until its match
+        std::uint32_t checksummed = 0;  // files checksummed in the groups before it
     };
     // A group of a few files is one Match item. A larger one is checksummed in parts, then its
     // files of one checksum are compared with their first (Compare, in slices of the checksum
@@ -85,6 +88,9 @@ private:
 
     void BuildGroups();
     void BuildItems(std::uint32_t threads);
+    std::unique_ptr<CDiskOrderReadAhead> ReadAheadOnSpinningDisks();
+    bool ReadAheadTarget(std::uint32_t k, const std::vector<bool>& spinning, const char*& path,
+                         FileStatus& expected) const;
     void KeepFirstOfEachFile(std::vector<std::uint32_t>& members) const;
     bool DoItem(std::size_t item, ThreadState& thread);
     bool MatchWhole(Group& group, const Item& item, ThreadState& thread);
@@ -114,5 +120,8 @@ private:
     std::vector<Group> m_groups; // in the scan order of their first files
     std::vector<Item> m_items;   // group by group, in that order
     CThreadSchedule* m_schedule = nullptr;
+    // Only where files lie on a spinning disk; the schedule then has no helpers, so that the
+    // caller checksums the files one after another in the order the read-ahead was given.
+    CDiskOrderReadAhead* m_readAhead = nullptr;
     std::vector<ThreadState> m_threads; // indexed by the schedule's thread number
 };

@@ -30,6 +30,8 @@ public:
     long ReadBlock(unsigned char* buffer);
     // Moves to this many bytes before the recorded end.
     bool SeekFromEnd(std::int64_t bytes);
+    // The open file's descriptor, for asking where its blocks lie.
+    int Descriptor() const { return m_fd.Get(); }
 
 private:
     CFileDescriptor m_fd;

@@ -30,6 +30,11 @@ public:
     // own drawing threads the lead this way, so that it keeps answering while every
     // processor reads; the worker, which all results pass through, keeps its place.
     int m_nHelperNice = 0;
+    // Matching reads its files as for a spinning disk, with one reader that takes each window
+    // of files in their order on disk, whatever the disks are. A run chooses that by itself for
+    // the files on a spinning disk; this is for measuring and testing it on machines without
+    // one.
+    bool m_bReadInDiskOrder = false;
 
     std::int64_t m_nFilesFound = 0;
     std::int64_t m_nDirsFound = 0;

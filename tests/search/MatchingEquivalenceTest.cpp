@@ -86,7 +86,13 @@ std::vector<std::string> PlantedTree(const TempDir& tree, unsigned seed) {
 struct Mode {
     bool fast;
     bool includeEmpty;
+    bool diskOrder = false; // as on a spinning disk
 };
+
+std::string ModeName(const Mode& mode) {
+    return std::string(mode.fast ? "Fast" : "Bytes") + (mode.includeEmpty ? "WithEmpty" : "") +
+           (mode.diskOrder ? "InDiskOrder" : "");
+}
 
 void ExpectWhatThePlainPassGives(const std::vector<std::string>& files, Mode mode) {
     RecordingReporter fastReporter, referenceReporter;
@@ -98,6 +104,7 @@ void ExpectWhatThePlainPassGives(const std::vector<std::string>& files, Mode mod
         core->m_bFastCrc = mode.fast;
         core->m_bIncludeEmptyFiles = mode.includeEmpty;
     }
+    fast.m_bReadInDiskOrder = mode.diskOrder;
     fast.FindDuplicates();
     ReferenceFindDuplicates(reference, referenceReporter);
 
@@ -172,21 +179,18 @@ TEST_P(MatchingEquivalenceInParts, GivesWhatThePlainPassGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MatchingEquivalenceInParts,
-                         ::testing::Values(Mode{false, false}, Mode{true, true}),
-                         [](const auto& info) {
-                             return std::string(info.param.fast ? "Fast" : "Bytes") +
-                                    (info.param.includeEmpty ? "WithEmpty" : "");
-                         });
+                         ::testing::Values(Mode{false, false}, Mode{true, true},
+                                           Mode{false, false, true}),
+                         [](const auto& info) { return ModeName(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(RandomTrees, MatchingEquivalence,
                          ::testing::Combine(::testing::Values(1u, 2u, 3u, 4u),
-                                            ::testing::Values(Mode{false, false},
-                                                              Mode{true, true})),
+                                            ::testing::Values(Mode{false, false}, Mode{true, true},
+                                                              Mode{false, false, true},
+                                                              Mode{true, true, true})),
                          [](const auto& info) {
-                             const Mode mode = std::get<1>(info.param);
                              return "Seed" + std::to_string(std::get<0>(info.param)) +
-                                    (mode.fast ? "Fast" : "Bytes") +
-                                    (mode.includeEmpty ? "WithEmpty" : "");
+                                    ModeName(std::get<1>(info.param));
                          });
 
 } // namespace
