@@ -19,8 +19,9 @@ reads, which are all that differs. Both ways run on two processors (`taskset -c 
 
 The loop device's requests are traced (perf, block:block_rq_issue). A request that does not
 start where the one before ended is a seek. No disk here spins, so the time is a model of a
-7200 rpm disk: each seek costs half a turn (4.17 ms) plus 0.8 ms and 7 ms times the square
-root of the distance over a 1 TB disk's length, and every byte 1/150 MB/s.
+7200 rpm disk: a skip of up to 1 MiB forward costs the time the skipped bytes take to pass
+under the head; any other seek costs half a turn (4.17 ms) plus 0.8 ms and 7 ms times the
+square root of the distance over a 1 TB disk's length; every byte read costs 1/150 MB/s.
 """
 import argparse
 import math
@@ -36,15 +37,19 @@ from cores_compare import ColdTree
 
 SECTOR = 512
 DISK_SECTORS = 10**12 // SECTOR
+TRACK_SECTORS = 2048  # 1 MiB
+MEDIA_RATE = 150e6  # bytes a second
 REQUEST = re.compile(r"block_rq_issue: (\d+),(\d+) (\S+) \d+ \(.*?\) (\d+) \+ (\d+)")
 
 
 def model_seconds(requests):
     seconds, end = 0.0, None
     for start, sectors in requests:
-        if end is not None and start != end:
+        if end is not None and 0 < start - end <= TRACK_SECTORS:
+            seconds += (start - end) * SECTOR / MEDIA_RATE
+        elif end is not None and start != end:
             seconds += 0.00417 + 0.0008 + 0.007 * math.sqrt(abs(start - end) / DISK_SECTORS)
-        seconds += sectors * SECTOR / 150e6
+        seconds += sectors * SECTOR / MEDIA_RATE
         end = start + sectors
     return seconds
 
@@ -118,20 +123,22 @@ def main():
                         argv = ["taskset", "-c", "0,1", args.driver, "--match"] + extra + \
                             [loop.tree]
                         requests = traced_reads(argv, loop.device, work)
-                        seeks = sum(1 for (a, _), (b, n) in zip(requests[1:], requests)
-                                    if a != b + n)
-                        results[name].append((len(requests), seeks, model_seconds(requests)))
+                        gaps = [a - (b + n) for (a, _), (b, n) in zip(requests[1:], requests)]
+                        seeks = sum(1 for gap in gaps if gap != 0)
+                        long_seeks = sum(1 for gap in gaps if not 0 <= gap <= TRACK_SECTORS)
+                        results[name].append((len(requests), seeks, long_seeks,
+                                              model_seconds(requests)))
                 for name, _ in ways:
                     runs = results[name]
-                    rows.append((layout, name, statistics.median(r[0] for r in runs),
-                                 statistics.median(r[1] for r in runs),
-                                 statistics.median(r[2] for r in runs)))
+                    rows.append((layout, name) +
+                                tuple(statistics.median(r[f] for r in runs) for f in range(4)))
             finally:
                 loop.close()
-    lines = ["| layout | reads | requests | seeks | modeled 7200 rpm s |",
-             "|---|---|---|---|---|"]
-    for layout, name, requests, seeks, seconds in rows:
-        lines.append(f"| {layout} | {name} | {requests:.0f} | {seeks:.0f} | {seconds:.1f} |")
+    lines = ["| layout | reads | requests | seeks | of them long | modeled 7200 rpm s |",
+             "|---|---|---|---|---|---|"]
+    for layout, name, requests, seeks, long_seeks, seconds in rows:
+        lines.append(f"| {layout} | {name} | {requests:.0f} | {seeks:.0f} | {long_seeks:.0f} "
+                     f"| {seconds:.1f} |")
     text = "\n".join(lines)
     print(text)
     if args.markdown:

@@ -50,8 +50,8 @@ int CompareResult(Comparison comparison) {
 } // namespace
 
 std::string CrcText(std::uint32_t crc) {
-    std::string text(8, '0');
-    for (int i = 7; i >= 0; --i, crc >>= 4)
+    std::string text(kCrcTextLength, '0');
+    for (int i = kCrcTextLength - 1; i >= 0; --i, crc >>= 4)
         text[static_cast<std::size_t>(i)] = "0123456789ABCDEF"[crc & 0xF];
     return text;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 // A checksum as it is shown and kept: 8 upper-case hex digits.
+constexpr std::size_t kCrcTextLength = 8;
 std::string CrcText(std::uint32_t crc);
 
 // The checksum object of the search: the CRC-32 table and the file operations built on it.

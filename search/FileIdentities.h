@@ -39,13 +39,15 @@ private:
     std::uint32_t DeviceIndexOf(std::uint64_t device, int thread);
 
     // One record a name, not an array a field: matching visits names out of scan order, and
-    // each visit then costs one cache miss instead of four.
-    struct Identity {
+    // each visit then costs one cache miss instead of four. Packed to 28 bytes: padding to 32
+    // would cost a million-file run 4 MB.
+    struct [[gnu::packed, gnu::aligned(4)]] Identity {
         std::uint64_t inode = 0;
         std::int64_t mtimeNs = 0;
         std::int64_t ctimeNs = 0;
         std::uint32_t device = kNotRegular; // index into m_deviceIds, with kNotRegular
     };
+    static_assert(sizeof(Identity) == 28);
     std::vector<Identity> m_files;
     // Each thread's last device: nearly every name of a run lies on one or two devices, so
     // the table shared by both threads is seldom touched.

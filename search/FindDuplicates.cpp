@@ -95,7 +95,7 @@ void CSearchCore::ReserveRecords(std::size_t count) {
     const std::lock_guard lock(m_recordLock);
     m_saDupFiles.reserve(count);
     m_saDupSizes.reserve(count);
-    m_saDupCrcs.reserve(count);
+    m_saDupCrcs.reserve(count, kCrcTextLength);
     m_saDupOriginals.reserve(count);
     m_dupIdentities.reserve(count);
 }
@@ -107,8 +107,8 @@ void CSearchCore::AddEmptyRecord(std::size_t i, const FileStatus& identity) {
         const std::lock_guard lock(m_recordLock);
         m_saDupOriginals.push_back(NoOriginalEmptyFile());
         m_saDupFiles.emplace_back(m_saFiles[i]);
-        m_saDupSizes.emplace_back(kEmptyRecordText);
-        m_saDupCrcs.emplace_back(kEmptyRecordText);
+        m_saDupSizes.push_back(kEmptyRecordText);
+        m_saDupCrcs.push_back(kEmptyRecordText);
         m_dupIdentities.push_back({identity, {}, false});
     }
     m_reporter.AddResultRow(k, std::string(kEmptyRowCrcText), std::string(kEmptyRecordText),
@@ -124,7 +124,7 @@ void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate
     {
         const std::lock_guard lock(m_recordLock);
         m_saDupFiles.emplace_back(m_saFiles[duplicate]);
-        m_saDupSizes.emplace_back(m_saFileSizes[duplicate]);
+        m_saDupSizes.push_back(m_saFileSizes[duplicate]);
         m_saDupCrcs.push_back(crcText);
         m_saDupOriginals.emplace_back(m_saFiles[original]);
         m_dupIdentities.push_back({duplicateIdentity, originalIdentity, true});

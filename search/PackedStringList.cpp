@@ -6,9 +6,9 @@ void CPackedStringList::push_back(std::string_view entry) {
     m_bytes.push_back('\0');
 }
 
-void CPackedStringList::reserve(std::size_t entries) {
+void CPackedStringList::reserve(std::size_t entries, std::size_t bytesEach) {
     m_starts.reserve(entries);
-    m_bytes.reserve(entries);
+    m_bytes.reserve(entries * (bytesEach + 1));
 }
 
 void CPackedStringList::clear() {

@@ -46,8 +46,9 @@ public:
     };
 
     void push_back(std::string_view entry);
-    // Room for this many entries' offsets and NULs; the bytes before the NULs grow as needed.
-    void reserve(std::size_t entries);
+    // Room for this many entries' offsets and NULs, and for bytesEach bytes of each; the bytes
+    // grow as needed beyond that.
+    void reserve(std::size_t entries, std::size_t bytesEach = 0);
     void clear();
 
     std::size_t size() const { return m_starts.size(); }

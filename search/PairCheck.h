@@ -11,5 +11,4 @@ struct CCheckedFile {
 // looked at through their parent folders without following links. Fills duplicate, and
 // original when the record has one (an empty file's record has none). False when either
 // file changed, vanished or is no longer a regular file, or the record is blank.
-bool RecheckRecord(const CSearchCore& core, int k, CCheckedFile& duplicate,
-                   CCheckedFile& original);
+bool RecheckRecord(const CSearchCore& core, int k, CCheckedFile& duplicate, CCheckedFile& original);

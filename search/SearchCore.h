@@ -46,9 +46,11 @@ public:
     // Appended by the scan and the size pass only, never changed after: packed.
     CPackedStringList m_saFiles;
     CPackedStringList m_saFileSizes;
+    // A record's two paths are blanked when its row leaves the list; its checksum and size
+    // texts never change, so they are packed too.
     CStringList m_saDupFiles;
-    CStringList m_saDupCrcs;
-    CStringList m_saDupSizes;
+    CPackedStringList m_saDupCrcs;
+    CPackedStringList m_saDupSizes;
     CStringList m_saDupOriginals;
 
     // Entry k: the two files of record k as matching saw them (one status query each, in the

@@ -311,16 +311,14 @@ void CSearchDlg::OnResultsDoubleClick() {
     const int k = m_resultModel.RecordAt(mark.row());
     // Each list is checked before its entry is copied; an index outside one opens nothing.
     CInfoDlg info(this);
-    const std::pair<const CStringList*, std::string*> copies[] = {
-        {&m_core.m_saDupFiles, &info.m_strDuplicate},
-        {&m_core.m_saDupCrcs, &info.m_strCrc},
-        {&m_core.m_saDupSizes, &info.m_strSize},
-        {&m_core.m_saDupOriginals, &info.m_strOriginal},
+    const auto copy = [k](const auto& list, std::string& field) {
+        if (k < 0 || static_cast<std::size_t>(k) >= list.size())
+            return false;
+        field = list[k];
+        return true;
     };
-    for (const auto& [list, field] : copies) {
-        if (k < 0 || static_cast<std::size_t>(k) >= list->size())
-            return;
-        *field = (*list)[k];
-    }
-    info.DoModal();
+    if (copy(m_core.m_saDupFiles, info.m_strDuplicate) && copy(m_core.m_saDupCrcs, info.m_strCrc) &&
+        copy(m_core.m_saDupSizes, info.m_strSize) &&
+        copy(m_core.m_saDupOriginals, info.m_strOriginal))
+        info.DoModal();
 }

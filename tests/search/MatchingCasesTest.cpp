@@ -52,10 +52,10 @@ TEST_F(MatchFixture, ThreeEqualFilesGiveRowsNewestFirstWithTheFirstAsOriginal) {
     Match();
     const auto rows = m_reporter.Rows();
     ASSERT_EQ(rows.size(), 2u);
-    const std::string crc = m_core.m_saDupCrcs[0];
+    const std::string crc(m_core.m_saDupCrcs[0]);
     EXPECT_EQ(rows[0], (RecordingReporter::Row{0, crc, "100", (m_tree / "A"), (m_tree / "B")}));
     EXPECT_EQ(rows[1], (RecordingReporter::Row{1, crc, "100", (m_tree / "A"), (m_tree / "C")}));
-    EXPECT_EQ(m_core.m_saDupSizes, (CStringList{"100", "100"}));
+    EXPECT_EQ(Unpacked(m_core.m_saDupSizes), (CStringList{"100", "100"}));
     EXPECT_EQ(crc.size(), 8u);
     EXPECT_EQ(Summary(), StatusSummary(2, 200, 0, 3, 0));
 }
@@ -82,8 +82,8 @@ TEST_F(MatchFixture, EmptyFilesAreListedAloneWithTheOption) {
     EXPECT_EQ(m_core.m_nDuplicates, 0);
     EXPECT_EQ(m_core.m_nEmptyFiles, 2);
     EXPECT_EQ(m_core.m_saDupOriginals, CStringList(2, "No Original (Empty File)"));
-    EXPECT_EQ(m_core.m_saDupCrcs, CStringList(2, "0"));
-    EXPECT_EQ(m_core.m_saDupSizes, CStringList(2, "0"));
+    EXPECT_EQ(Unpacked(m_core.m_saDupCrcs), CStringList(2, "0"));
+    EXPECT_EQ(Unpacked(m_core.m_saDupSizes), CStringList(2, "0"));
     ASSERT_EQ(m_reporter.Rows().size(), 2u);
     EXPECT_EQ(
         m_reporter.Rows()[1],
@@ -193,8 +193,9 @@ TEST_F(MatchFixture, InvariantsHoldAfterARun) {
     EXPECT_EQ(c.m_saFileSizes.size(), c.m_saFiles.size());
     EXPECT_EQ(c.m_nUnaccessible, std::count(c.m_saFileSizes.begin(), c.m_saFileSizes.end(), ""));
     const auto records = static_cast<std::size_t>(c.m_nDuplicates + c.m_nEmptyFiles);
-    for (const auto* list : {&c.m_saDupFiles, &c.m_saDupCrcs, &c.m_saDupSizes, &c.m_saDupOriginals})
-        EXPECT_EQ(list->size(), records);
+    for (const std::size_t size : {c.m_saDupFiles.size(), c.m_saDupCrcs.size(),
+                                   c.m_saDupSizes.size(), c.m_saDupOriginals.size()})
+        EXPECT_EQ(size, records);
     EXPECT_EQ(c.m_dupIdentities.size(), records);
     EXPECT_EQ(m_reporter.Rows().size(), records);
     for (std::size_t k = 0; k < records; ++k) {

@@ -111,8 +111,8 @@ void ExpectWhatThePlainPassGives(const std::vector<std::string>& files, Mode mod
     ExpectSameCalls(fastReporter, referenceReporter);
     EXPECT_EQ(Unpacked(fast.m_saFileSizes), Unpacked(reference.m_saFileSizes));
     EXPECT_EQ(fast.m_saDupFiles, reference.m_saDupFiles);
-    EXPECT_EQ(fast.m_saDupCrcs, reference.m_saDupCrcs);
-    EXPECT_EQ(fast.m_saDupSizes, reference.m_saDupSizes);
+    EXPECT_EQ(Unpacked(fast.m_saDupCrcs), Unpacked(reference.m_saDupCrcs));
+    EXPECT_EQ(Unpacked(fast.m_saDupSizes), Unpacked(reference.m_saDupSizes));
     EXPECT_EQ(fast.m_saDupOriginals, reference.m_saDupOriginals);
     EXPECT_EQ(fast.m_nDuplicates, reference.m_nDuplicates);
     EXPECT_EQ(fast.m_nEmptyFiles, reference.m_nEmptyFiles);

@@ -16,8 +16,8 @@ TEST_F(MatchFixture, RunStartsFromNothingBeforeItScans) {
     m_core.m_saSearchPaths = {m_tree.MakeDir("empty")};
     m_core.m_saFiles = Packed({"stale"});
     m_core.m_saFileSizes = Packed({"1"});
-    m_core.m_saDupFiles = m_core.m_saDupCrcs = m_core.m_saDupSizes =
-        m_core.m_saDupOriginals = {"x"};
+    m_core.m_saDupFiles = m_core.m_saDupOriginals = {"x"};
+    m_core.m_saDupCrcs = m_core.m_saDupSizes = Packed({"x"});
     m_core.m_dupIdentities = {CSearchCore::CRecordIdentity{}};
     m_core.m_nFilesFound = m_core.m_nDirsFound = m_core.m_nDuplicates = 5;
     m_core.m_nEmptyFiles = m_core.m_nUnaccessible = m_core.m_nWastedBytes = 5;
@@ -32,9 +32,9 @@ TEST_F(MatchFixture, RunStartsFromNothingBeforeItScans) {
     EXPECT_EQ(calls[2].value, 0);
     EXPECT_TRUE(m_core.m_saFiles.empty());
     EXPECT_TRUE(m_core.m_saFileSizes.empty());
-    for (const auto* list : {&m_core.m_saDupFiles, &m_core.m_saDupCrcs, &m_core.m_saDupSizes,
-                             &m_core.m_saDupOriginals})
-        EXPECT_TRUE(list->empty());
+    for (const bool empty : {m_core.m_saDupFiles.empty(), m_core.m_saDupCrcs.empty(),
+                             m_core.m_saDupSizes.empty(), m_core.m_saDupOriginals.empty()})
+        EXPECT_TRUE(empty);
     EXPECT_TRUE(m_core.m_dupIdentities.empty());
     for (const std::int64_t counter :
          {m_core.m_nFilesFound, m_core.m_nDirsFound, m_core.m_nDuplicates, m_core.m_nEmptyFiles,

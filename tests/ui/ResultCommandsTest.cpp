@@ -455,7 +455,8 @@ TEST_F(ResultCommands, DoubleClickShowsTheMarkedRow) {
     ASSERT_TRUE(WaitFor([&] { return answerer.AllAnswered(); }, 5000));
     const CSearchCore& core = Dlg().m_core;
     EXPECT_EQ(fields, (std::vector<std::string>{core.m_saDupOriginals[k], core.m_saDupFiles[k],
-                                                core.m_saDupCrcs[k], core.m_saDupSizes[k]}));
+                                                std::string(core.m_saDupCrcs[k]),
+                                                std::string(core.m_saDupSizes[k])}));
 }
 
 TEST_F(ResultCommands, DoubleClickWithoutASelectionMarkOpensNothing) {
