@@ -8,7 +8,9 @@
 #include <chrono>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
+#include <new>
 #include <sys/ioctl.h>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -51,7 +53,13 @@ bool FirstExtent(int fd, std::uint64_t& offset) {
 
 CDiskOrderReadAhead::CDiskOrderReadAhead(std::uint32_t count, Target target, int helperNice)
     : m_count(count), m_target(std::move(target)) {
-    m_thread = std::thread([this, helperNice] { Run(helperNice); });
+    // Without a thread of its own (or, in Run, without memory for a window) it reads nothing
+    // ahead, and the reader reads every file from disk itself, as it would anyway.
+    try {
+        m_thread = std::thread([this, helperNice] { Run(helperNice); });
+    } catch (const std::system_error&) {
+        m_ended = true;
+    }
 }
 
 CDiskOrderReadAhead::~CDiskOrderReadAhead() {
@@ -60,7 +68,8 @@ CDiskOrderReadAhead::~CDiskOrderReadAhead() {
         std::lock_guard lock(m_mutex);
         m_changed.notify_all();
     }
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void CDiskOrderReadAhead::Await(std::uint32_t k) {
@@ -85,7 +94,11 @@ void CDiskOrderReadAhead::Run(int helperNice) {
         if (m_quit.load() || !SearchActive())
             break;
         const std::uint32_t end = WindowEnd(begin);
-        ReadWindow(begin, end);
+        try {
+            ReadWindow(begin, end);
+        } catch (const std::bad_alloc&) {
+            break;
+        }
         std::lock_guard lock(m_mutex);
         m_done = end;
         m_changed.notify_all();

@@ -26,7 +26,7 @@ public:
     // change while the read-ahead lives.
     using Target = std::function<bool(std::uint32_t k, const char*& path, FileStatus& expected)>;
 
-    // Starts the thread, helperNice steps nicer than the caller's.
+    // Starts the thread, helperNice steps nicer than the caller's (where a thread can be had).
     CDiskOrderReadAhead(std::uint32_t count, Target target, int helperNice);
     // Stops the thread after the block it is reading.
     ~CDiskOrderReadAhead();
