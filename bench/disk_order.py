@@ -8,7 +8,8 @@ PATH is bench/scan_driver (with --match it scans, sizes and matches). The tree i
 image on a loop device with direct I/O twice: copied as it is (`cp -a`, so files lie in scan
 order), and aged: every file made first, then their contents written in a random order with
 the file system flushed every 200 files, so that blocks lie in an order unrelated to the
-folders, as on a disk filled over years. Before each run the file system is mounted again (its
+folders, as on a disk filled over years. The loop device reads ahead 128 KiB, as the kernel
+has a SATA disk do. Before each run the file system is mounted again (its
 cache dropped) and every status is read with `find`, so that what is traced is the matching's
 reads, which are all that differs. Both ways run on two processors (`taskset -c 0,1`):
 
@@ -115,6 +116,10 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         for layout in ("copied", "aged"):
             loop = ColdTree(args.tree, work, age if layout == "aged" else None)
+            # What the kernel gives a SATA disk; the loop device takes its backing disk's.
+            with open(f"/sys/block/{os.path.basename(loop.device)}/queue/read_ahead_kb",
+                      "w") as readahead:
+                readahead.write("128")
             try:
                 results = {name: [] for name, _ in ways}
                 for _ in range(args.runs):

@@ -60,6 +60,10 @@ constexpr std::int64_t kKeepBudget = 1 << 20;
 // A group with more files than this is checksummed and hashed in parts, at most this many files
 // a checksum part and at least one part per thread.
 constexpr std::uint32_t kPartSize = 256;
+// Where a disk spins, two files compared are read this much at a time each: block by block,
+// the head would move from one to the other every time the kernel's read-ahead (128 KiB on a
+// SATA disk) runs out.
+constexpr std::size_t kSpinningCompareChunk = 4 << 20;
 
 } // namespace
 
@@ -75,7 +79,8 @@ void CDuplicateMatcher::Run() {
     BuildItems(static_cast<std::uint32_t>(helpers) + 1);
     m_threads.reserve(static_cast<std::size_t>(helpers) + 1);
     for (int t = 0; t <= helpers; ++t)
-        m_threads.emplace_back(m_core.m_crcTable, t);
+        m_threads.emplace_back(m_core.m_crcTable, t,
+                               m_readAhead ? kSpinningCompareChunk : CFileReader::kBlockSize);
     CThreadSchedule schedule(
         m_items.size(), helpers,
         [this](std::size_t item, int thread) {

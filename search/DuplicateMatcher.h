@@ -77,7 +77,8 @@ private:
     // places in checksum order, and the content hashes of the files of one checksum to sort
     // into classes.
     struct ThreadState {
-        ThreadState(const CCrc32& crc, int number) : number(number), sampler(crc) {}
+        ThreadState(const CCrc32& crc, int number, std::size_t compareChunk)
+            : number(number), sampler(crc, compareChunk) {}
         int number; // the schedule's
         CFileSampler sampler;
         std::vector<unsigned char> kept;

@@ -22,9 +22,9 @@ bool CFileReader::Open(const char* path, const FileStatus& expected) {
     return true;
 }
 
-long CFileReader::ReadBlock(unsigned char* buffer) {
-    const std::size_t want =
-        static_cast<std::size_t>(std::min<std::int64_t>(kBlockSize, m_size - m_position));
+long CFileReader::Read(unsigned char* buffer, std::size_t size) {
+    const std::size_t want = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(size), m_size - m_position));
     std::size_t filled = 0;
     while (filled < want) {
         if (!SearchActive())

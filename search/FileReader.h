@@ -27,7 +27,9 @@ public:
     bool Open(const char* path, const FileStatus& expected);
     // Fills buffer with up to kBlockSize bytes: the count, below kBlockSize only at the end of
     // the file (or of its recorded size), or -1 when a read fails or the run was stopped.
-    long ReadBlock(unsigned char* buffer);
+    long ReadBlock(unsigned char* buffer) { return Read(buffer, kBlockSize); }
+    // The same with up to size bytes.
+    long Read(unsigned char* buffer, std::size_t size);
     // Moves to this many bytes before the recorded end.
     bool SeekFromEnd(std::int64_t bytes);
     // The open file's descriptor, for asking where its blocks lie.

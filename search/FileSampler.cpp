@@ -10,8 +10,8 @@ long Read(CFileReader& file, unsigned char* buffer) {
 
 } // namespace
 
-CFileSampler::CFileSampler(const CCrc32& crc)
-    : m_crc(crc), m_bufferA(CFileReader::kBlockSize), m_bufferB(CFileReader::kBlockSize) {}
+CFileSampler::CFileSampler(const CCrc32& crc, std::size_t compareChunk)
+    : m_crc(crc), m_compareChunk(compareChunk), m_bufferA(compareChunk), m_bufferB(compareChunk) {}
 
 bool CFileSampler::SampledCrc(const char* path, const FileStatus& status, std::uint32_t& crc,
                               std::vector<unsigned char>* keep) {
@@ -38,7 +38,10 @@ Comparison CFileSampler::Compare(const char* pathA, const FileStatus& statusA, c
     CFileReader a, b;
     if (!a.Open(pathA, statusA) || !b.Open(pathB, statusB))
         return Comparison::Undecided;
-    return CompareBlocks(a, b, m_bufferA.data(), m_bufferB.data(), Read);
+    return CompareBlocks(a, b, m_bufferA.data(), m_bufferB.data(),
+                         [this](CFileReader& file, unsigned char* buffer) {
+                             return file.Read(buffer, m_compareChunk);
+                         });
 }
 
 bool CFileSampler::FullHash(const char* path, const FileStatus& status, ContentHash& hash) {

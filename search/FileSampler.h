@@ -16,7 +16,9 @@
 // file once; a file that is no longer that file is one that could not be read.
 class CFileSampler {
 public:
-    explicit CFileSampler(const CCrc32& crc);
+    // Compared files are read compareChunk bytes at a time, each in turn: more than a block
+    // where a disk seeks between the two files.
+    explicit CFileSampler(const CCrc32& crc, std::size_t compareChunk = CFileReader::kBlockSize);
 
     // The checksum (complemented, as shown), or false when the file cannot be opened or read, is
     // no longer the file of the status, or the run was stopped. With keep, a file checksummed
@@ -34,6 +36,7 @@ public:
 
 private:
     const CCrc32& m_crc;
+    const std::size_t m_compareChunk;
     std::vector<unsigned char> m_bufferA;
     std::vector<unsigned char> m_bufferB;
     CContentHasher m_hasher;

@@ -62,15 +62,20 @@ TEST_F(MatchFixture, CompareTellsIdenticalDifferentAndUndecided) {
         {"missing", (m_tree / "missing"), Comparison::Undecided},
         {"folder", m_tree.MakeDir("folder"), Comparison::Undecided},
     };
-    CFileSampler sampler(m_core.m_crcTable);
-    for (const Case& c : cases)
-        EXPECT_EQ(sampler.Compare(a.c_str(), StatusOf(m_core, a), c.other.c_str(),
-                                  StatusOf(m_core, c.other)),
-                  c.expected)
-            << c.name;
     const std::string e1 = m_tree.WriteFile("e1", ""), e2 = m_tree.WriteFile("e2", "");
-    EXPECT_EQ(sampler.Compare(e1.c_str(), StatusOf(m_core, e1), e2.c_str(), StatusOf(m_core, e2)),
-              Comparison::Identical);
+    // Read a block at a time, in pieces that do not divide the size, and whole at once.
+    for (const std::size_t chunk :
+         {CFileReader::kBlockSize, std::size_t{7000}, std::size_t{1} << 20}) {
+        CFileSampler sampler(m_core.m_crcTable, chunk);
+        for (const Case& c : cases)
+            EXPECT_EQ(sampler.Compare(a.c_str(), StatusOf(m_core, a), c.other.c_str(),
+                                      StatusOf(m_core, c.other)),
+                      c.expected)
+                << c.name << ", read " << chunk << " bytes at a time";
+        EXPECT_EQ(
+            sampler.Compare(e1.c_str(), StatusOf(m_core, e1), e2.c_str(), StatusOf(m_core, e2)),
+            Comparison::Identical);
+    }
 }
 
 TEST_F(MatchFixture, StoppedReadsFailAndStoppedComparisonsAreUndecided) {
