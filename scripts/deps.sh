@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a step needs are installed: installs them when run as root,
 # otherwise prints the one apt-get line that is needed and fails.
-# Usage: scripts/deps.sh build|test|package|chroot|bench|xvfb|icons ...
+# Usage: scripts/deps.sh build|test|package|chroot|bench-build|bench|xvfb|icons ...
 set -euo pipefail
 
 pkgs=()
@@ -12,6 +12,7 @@ for what in "$@"; do
     test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs locales) ;;
     package) pkgs+=(desktop-file-utils appstream groff-base man-db dpkg-dev bash-completion zsh fish) ;;
     chroot) pkgs+=(debootstrap) ;;
+    bench-build) pkgs+=(libbenchmark-dev zlib1g-dev python3) ;;
     bench) pkgs+=(libbenchmark-dev zlib1g-dev fdupes jdupes rdfind rmlint python3 time) ;;
     xvfb) pkgs+=(xvfb xauth) ;;
     icons) pkgs+=(librsvg2-bin) ;;
