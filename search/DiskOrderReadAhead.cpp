@@ -93,9 +93,9 @@ void CDiskOrderReadAhead::Run(int helperNice) {
         }
         if (m_quit.load() || !SearchActive())
             break;
-        const std::uint32_t end = WindowEnd(begin);
+        std::uint32_t end;
         try {
-            ReadWindow(begin, end);
+            end = ReadWindow(begin);
         } catch (const std::bad_alloc&) {
             break;
         }
@@ -110,39 +110,28 @@ void CDiskOrderReadAhead::Run(int helperNice) {
     m_changed.notify_all();
 }
 
-std::uint32_t CDiskOrderReadAhead::WindowEnd(std::uint32_t begin) const {
-    std::int64_t bytes = 0;
-    std::uint32_t end = begin;
-    while (end < m_count && end - begin < kMostFiles) {
-        const char* path = nullptr;
-        FileStatus expected;
-        if (m_target(end, path, expected))
-            bytes += std::min(expected.size, CFileReader::kSampleSize);
-        if (bytes > kMostBytes && end > begin)
-            break;
-        ++end;
-    }
-    return end;
-}
-
 // Finds where the window's files lie, visiting them in inode order (the order their inodes
 // lie in), then reads them in that order on disk. A file that is not the one the size pass
 // saw is not read: matching finds out for itself.
-void CDiskOrderReadAhead::ReadWindow(std::uint32_t begin, std::uint32_t end) {
+std::uint32_t CDiskOrderReadAhead::ReadWindow(std::uint32_t begin) {
     std::vector<Placement> files;
-    files.reserve(end - begin);
-    for (std::uint32_t k = begin; k < end; ++k) {
-        Placement file{0, true, 0, k, nullptr, {}};
-        if (m_target(k, file.path, file.expected)) {
-            file.device = file.expected.device;
-            file.offset = file.expected.inode;
-            files.push_back(file);
-        }
+    std::int64_t bytes = 0;
+    std::uint32_t end = begin;
+    for (; end < m_count && end - begin < kMostFiles; ++end) {
+        Placement file{0, true, 0, end, nullptr, {}};
+        if (!m_target(end, file.path, file.expected))
+            continue;
+        bytes += std::min(file.expected.size, CFileReader::kSampleSize);
+        if (bytes > kMostBytes && end > begin)
+            break;
+        file.device = file.expected.device;
+        file.offset = file.expected.inode;
+        files.push_back(file);
     }
     std::sort(files.begin(), files.end());
     for (Placement& file : files) {
         if (m_quit.load() || !SearchActive())
-            return;
+            return end;
         CFileReader reader;
         if (reader.Open(file.path, file.expected) && FirstExtent(reader.Descriptor(), file.offset))
             file.unmapped = false;
@@ -151,7 +140,7 @@ void CDiskOrderReadAhead::ReadWindow(std::uint32_t begin, std::uint32_t end) {
     std::vector<unsigned char> buffer(CFileReader::kBlockSize);
     for (const Placement& file : files) {
         if (m_quit.load())
-            return;
+            return end;
         CFileReader reader;
         if (reader.Open(file.path, file.expected))
             ReadChecksumBlocks(
@@ -161,4 +150,5 @@ void CDiskOrderReadAhead::ReadWindow(std::uint32_t begin, std::uint32_t end) {
                 },
                 [](const unsigned char*, std::size_t) {});
     }
+    return end;
 }

@@ -45,8 +45,8 @@ public:
 
 private:
     void Run(int helperNice);
-    std::uint32_t WindowEnd(std::uint32_t begin) const;
-    void ReadWindow(std::uint32_t begin, std::uint32_t end);
+    // Reads the window that begins with file begin; where the next one begins.
+    std::uint32_t ReadWindow(std::uint32_t begin);
 
     const std::uint32_t m_count;
     const Target m_target;
