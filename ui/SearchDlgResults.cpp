@@ -309,7 +309,8 @@ void CSearchDlg::OnResultsDoubleClick() {
     if (!mark.isValid())
         return;
     const int k = m_resultModel.RecordAt(mark.row());
-    // Each list is checked before its entry is copied; an index outside one opens nothing.
+    // Each list is checked before its entry is copied; an index outside one opens nothing. A
+    // run may be appending records meanwhile, and a packed list's bytes move as it grows.
     CInfoDlg info(this);
     const auto copy = [k](const auto& list, std::string& field) {
         if (k < 0 || static_cast<std::size_t>(k) >= list.size())
@@ -317,8 +318,14 @@ void CSearchDlg::OnResultsDoubleClick() {
         field = list[k];
         return true;
     };
-    if (copy(m_core.m_saDupFiles, info.m_strDuplicate) && copy(m_core.m_saDupCrcs, info.m_strCrc) &&
-        copy(m_core.m_saDupSizes, info.m_strSize) &&
-        copy(m_core.m_saDupOriginals, info.m_strOriginal))
+    bool copied;
+    {
+        const auto lock = m_core.LockRecords();
+        copied = copy(m_core.m_saDupFiles, info.m_strDuplicate) &&
+                 copy(m_core.m_saDupCrcs, info.m_strCrc) &&
+                 copy(m_core.m_saDupSizes, info.m_strSize) &&
+                 copy(m_core.m_saDupOriginals, info.m_strOriginal);
+    }
+    if (copied)
         info.DoModal();
 }
