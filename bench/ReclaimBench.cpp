@@ -33,15 +33,11 @@ std::vector<int> MakePairs(CSearchCore& core, const std::string& dir, int count)
         const std::string d = dir + "/d/" + std::to_string(i);
         std::ofstream(o, std::ios::binary) << content << i;
         std::ofstream(d, std::ios::binary) << content << i;
-        CSearchCore::CRecordIdentity id;
+        CRecordIdentity id;
         core.m_crcTable.GetFileStatus(d.c_str(), id.duplicate);
         core.m_crcTable.GetFileStatus(o.c_str(), id.original);
         id.hasOriginal = true;
-        core.m_saDupFiles.push_back(d);
-        core.m_saDupCrcs.push_back("1234ABCD");
-        core.m_saDupSizes.push_back(std::to_string(id.duplicate.size));
-        core.m_saDupOriginals.push_back(o);
-        core.m_dupIdentities.push_back(id);
+        core.AppendRecord("1234ABCD", std::to_string(id.duplicate.size), o, d, id);
         core.m_nWastedBytes += id.duplicate.size;
         records.push_back(static_cast<int>(records.size()));
     }

@@ -48,13 +48,10 @@ void FillRecords(CSearchCore& core, int count) {
     for (int k = 0; k < count; ++k) {
         const int scrambled = static_cast<int>((k * 7919LL) % count);
         const std::string name = "/file" + std::to_string(scrambled) + ".dat";
-        core.m_saDupFiles.push_back("/srv/data/copies/folder" + std::to_string(scrambled / 100) +
-                                    name);
-        core.m_saDupOriginals.push_back("/srv/data/originals/folder" + std::to_string(k / 100) +
-                                        name);
-        core.m_saDupSizes.push_back(std::to_string(1000 + scrambled % 50000));
-        core.m_saDupCrcs.push_back("1234ABCD");
-        core.m_dupIdentities.push_back({{}, {}, true});
+        core.AppendRecord("1234ABCD", std::to_string(1000 + scrambled % 50000),
+                          "/srv/data/originals/folder" + std::to_string(k / 100) + name,
+                          "/srv/data/copies/folder" + std::to_string(scrambled / 100) + name,
+                          {{}, {}, true});
     }
 }
 

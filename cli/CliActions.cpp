@@ -105,7 +105,8 @@ bool RunCliAction(CSearchCore& core, ReclaimAction action, bool dryRun, RecordFo
         // The fields before the action blanks the record.
         if (format != RecordFormat::Text && format != RecordFormat::Null)
             AppendRecordFields(line, core, k, format);
-        const std::string raw = core.m_saDupFiles[k];
+        const std::optional<CRecordView> record = core.Record(k);
+        const std::string raw(record ? record->duplicate : std::string_view());
         const CActionOutcome outcome = ActOnRecord(core, k, action, dryRun);
         if (outcome.result == CActionOutcome::Result::Done) {
             ++done;

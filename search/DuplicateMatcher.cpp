@@ -140,7 +140,7 @@ void CDuplicateMatcher::BuildGroups() {
 
     m_order.reserve(candidates.size());
     std::vector<std::uint32_t> members;
-    std::size_t recordBound = m_core.m_saDupFiles.size();
+    std::size_t recordBound = m_core.RecordCount();
     for (std::size_t at = 0; at < candidates.size();) {
         const std::int64_t size = m_sizes[candidates[at]];
         std::size_t end = at + 1;

@@ -91,46 +91,25 @@ void CSearchCore::ReportTurn(std::uint32_t i) {
     m_reporter.SetPos64(static_cast<std::int64_t>(i) + 1);
 }
 
-void CSearchCore::ReserveRecords(std::size_t count) {
-    const std::lock_guard lock(m_recordLock);
-    m_saDupFiles.reserve(count);
-    m_saDupSizes.reserve(count);
-    m_saDupCrcs.reserve(count, kCrcTextLength);
-    m_saDupOriginals.reserve(count);
-    m_dupIdentities.reserve(count);
-}
-
 void CSearchCore::AddEmptyRecord(std::size_t i, const FileStatus& identity) {
     ++m_nEmptyFiles;
-    const int k = static_cast<int>(m_saDupFiles.size());
-    {
-        const std::lock_guard lock(m_recordLock);
-        m_saDupOriginals.push_back(NoOriginalEmptyFile());
-        m_saDupFiles.emplace_back(m_saFiles[i]);
-        m_saDupSizes.push_back(kEmptyRecordText);
-        m_saDupCrcs.push_back(kEmptyRecordText);
-        m_dupIdentities.push_back({identity, {}, false});
-    }
+    const std::string original = NoOriginalEmptyFile();
+    const int k = m_records.Append(kEmptyRecordText, kEmptyRecordText, original, m_saFiles[i],
+                                   {identity, {}, false});
     m_reporter.AddResultRow(k, std::string(kEmptyRowCrcText), std::string(kEmptyRecordText),
-                            NoOriginalEmptyFile(), m_saDupFiles.back());
+                            original, std::string(m_saFiles[i]));
 }
 
 void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate,
                                      const std::string& crcText, const FileStatus& originalIdentity,
                                      const FileStatus& duplicateIdentity) {
     ++m_nDuplicates;
-    const int k = static_cast<int>(m_saDupFiles.size());
     m_nWastedBytes += duplicateIdentity.size;
-    {
-        const std::lock_guard lock(m_recordLock);
-        m_saDupFiles.emplace_back(m_saFiles[duplicate]);
-        m_saDupSizes.push_back(m_saFileSizes[duplicate]);
-        m_saDupCrcs.push_back(crcText);
-        m_saDupOriginals.emplace_back(m_saFiles[original]);
-        m_dupIdentities.push_back({duplicateIdentity, originalIdentity, true});
-    }
+    const int k =
+        m_records.Append(crcText, m_saFileSizes[duplicate], m_saFiles[original],
+                         m_saFiles[duplicate], {duplicateIdentity, originalIdentity, true});
     m_reporter.AddResultRow(k, crcText, std::string(m_saFileSizes[original]),
-                            m_saDupOriginals.back(), m_saDupFiles.back());
+                            std::string(m_saFiles[original]), std::string(m_saFiles[duplicate]));
 }
 
 void CSearchCore::ReportSummary() {

@@ -46,14 +46,11 @@ bool StillIs(const CSearchCore& core, const std::string& path, const FileStatus&
 
 bool RecheckRecord(const CSearchCore& core, int k, CCheckedFile& duplicate,
                    CCheckedFile& original) {
-    if (k < 0 || static_cast<std::size_t>(k) >= core.m_saDupFiles.size() ||
-        static_cast<std::size_t>(k) >= core.m_dupIdentities.size())
-        return false;
-    const CSearchCore::CRecordIdentity& matched = core.m_dupIdentities[k];
-    const std::string& duplicatePath = core.m_saDupFiles[k];
+    const std::optional<CRecordView> record = core.Record(k);
     // A removed row's record is blank.
-    if (duplicatePath.empty() || !StillIs(core, duplicatePath, matched.duplicate, duplicate))
+    if (!record || !record->Listed() ||
+        !StillIs(core, std::string(record->duplicate), record->identity.duplicate, duplicate))
         return false;
-    return !matched.hasOriginal ||
-           StillIs(core, core.m_saDupOriginals[k], matched.original, original);
+    return record->EmptyFile() ||
+           StillIs(core, std::string(record->original), record->identity.original, original);
 }

@@ -1,6 +1,5 @@
 #include "RecordWriter.h"
 
-#include "RecordTexts.h"
 #include "SearchCore.h"
 #include "StatusTexts.h"
 #include "Utf8.h"
@@ -113,7 +112,7 @@ std::string CsvField(std::string_view text) {
 }
 
 std::vector<int> AllRecords(const CSearchCore& core) {
-    std::vector<int> records(core.m_saDupFiles.size());
+    std::vector<int> records(core.RecordCount());
     for (std::size_t k = 0; k < records.size(); ++k)
         records[k] = static_cast<int>(k);
     return records;
@@ -145,11 +144,13 @@ struct RecordView {
     bool empty; // an empty file's record: no original
 };
 
-RecordView View(const CSearchCore& core, int record) {
-    const auto k = static_cast<std::size_t>(record);
-    const bool empty = !core.m_dupIdentities[k].hasOriginal;
-    return {empty ? kEmptyRowCrcText : std::string_view(core.m_saDupCrcs[k]), core.m_saDupSizes[k],
-            core.m_saDupOriginals[k], core.m_saDupFiles[k], empty};
+RecordView View(const CSearchCore& core, int k) {
+    const std::optional<CRecordView> record = core.Record(k);
+    if (!record)
+        return {{}, {}, {}, {}, true};
+    using Field = CRecordView::Field;
+    return {record->Shown(Field::Crc), record->size, record->original, record->duplicate,
+            record->EmptyFile()};
 }
 
 // The forms for scripts: the four fields with a separator between them, an empty file's

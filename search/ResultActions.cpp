@@ -5,7 +5,6 @@
 
 #include "FileReplace.h"
 #include "PairCheck.h"
-#include "RecordSize.h"
 #include "SearchCore.h"
 #include "StatusTexts.h"
 #include "Trash.h"
@@ -21,56 +20,42 @@ namespace {
 constexpr const char* kEmptyFileReason = "empty file";
 constexpr const char* kNotDeletedReason = "could not be deleted";
 
-bool IsLive(const CSearchCore& core, int k) {
-    return k >= 0 && static_cast<std::size_t>(k) < core.m_saDupFiles.size() &&
-           static_cast<std::size_t>(k) < core.m_dupIdentities.size() &&
-           !core.m_saDupFiles[k].empty();
-}
-
-bool IsEmptyFileRecord(const CSearchCore& core, int k) {
-    return !core.m_dupIdentities[k].hasOriginal;
+// Record k, while its row is listed.
+std::optional<CRecordView> Listed(const CSearchCore& core, int k) {
+    std::optional<CRecordView> record = core.Record(k);
+    if (record && !record->Listed())
+        record.reset();
+    return record;
 }
 
 CActionOutcome Outcome(CActionOutcome::Result result, std::string reason = {}) {
     return {result, std::move(reason)};
 }
 
-// Linking to the original, and removing a temporary link to it, changes its ctime: that change
-// is ours, not the user's, so the records of that original take the new ctime, or every later
-// action on them would find the original changed. Only while the original is otherwise still
-// the file matched. A matched original's records come one after another (they are recorded in
-// its turn), so the neighbours of record k are all there is to look at.
-void AdoptOwnLinkChange(CSearchCore& core, int k, const CCheckedFile& original) {
+// Linking to the original, and removing a temporary link to it, changes its ctime; while the
+// original is otherwise still the file matched, its records take the new one.
+void AdoptOwnLinkChange(CSearchCore& core, const CRecordView& record, int k,
+                        const CCheckedFile& original) {
     struct stat st {};
     if (::fstatat(original.folder.Get(), original.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return;
-    const FileStatus matched = core.m_dupIdentities[k].original;
-    if (st.st_dev != matched.device || st.st_ino != matched.inode || st.st_size != matched.size ||
-        Nanoseconds(st.st_mtim) != matched.mtimeNs)
-        return;
-    const auto same = [&](std::size_t r) {
-        const CSearchCore::CRecordIdentity& id = core.m_dupIdentities[r];
-        return id.hasOriginal && id.original.device == matched.device &&
-               id.original.inode == matched.inode;
-    };
-    std::size_t first = static_cast<std::size_t>(k);
-    while (first > 0 && same(first - 1))
-        --first;
-    for (std::size_t r = first; r < core.m_dupIdentities.size() && same(r); ++r)
-        core.m_dupIdentities[r].original.ctimeNs = Nanoseconds(st.st_ctim);
+    const FileStatus& matched = record.identity.original;
+    if (st.st_dev == matched.device && st.st_ino == matched.inode && st.st_size == matched.size &&
+        Nanoseconds(st.st_mtim) == matched.mtimeNs)
+        core.AdoptOriginalCtime(k, Nanoseconds(st.st_ctim));
 }
 
 // Carries out the action on the re-checked files; false with the reason when refused.
-bool Carry(CSearchCore& core, int k, ReclaimAction action, const CCheckedFile& original,
-           const CCheckedFile& duplicate, std::string& reason) {
-    const CSearchCore::CRecordIdentity& matched = core.m_dupIdentities[k];
+bool Carry(CSearchCore& core, const CRecordView& record, int k, ReclaimAction action,
+           const CCheckedFile& original, const CCheckedFile& duplicate, std::string& reason) {
+    const CRecordIdentity& matched = record.identity;
     switch (action) {
     case ReclaimAction::Trash:
-        return MoveToTrash(core.m_saDupFiles[k], reason);
+        return MoveToTrash(std::string(record.duplicate), reason);
     case ReclaimAction::HardLink: {
         const bool done =
             ReplaceWithHardLink(original, matched.original, duplicate, matched.duplicate, reason);
-        AdoptOwnLinkChange(core, k, original);
+        AdoptOwnLinkChange(core, record, k, original);
         return done;
     }
     case ReclaimAction::Clone:
@@ -78,9 +63,8 @@ bool Carry(CSearchCore& core, int k, ReclaimAction action, const CCheckedFile& o
     case ReclaimAction::Delete:
         break;
     }
-    // The window's own deletion, with its own re-check and its rule on read-only files; it
-    // blanks the record itself.
-    if (core.DeleteRecordFile(k, CSearchCore::DeleteTarget::Duplicate) != 0)
+    // The window's own deletion, with its rule on read-only files; it frees the record itself.
+    if (core.DeleteCheckedFile(k, duplicate) != 0)
         return true;
     reason = kNotDeletedReason;
     return false;
@@ -94,9 +78,10 @@ bool ActionTakesEmptyFiles(ReclaimAction action) {
 
 CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool dryRun) {
     using Result = CActionOutcome::Result;
-    if (!IsLive(core, k))
+    const std::optional<CRecordView> record = Listed(core, k);
+    if (!record)
         return Outcome(Result::Failed, kChangedReason);
-    if (IsEmptyFileRecord(core, k) && !ActionTakesEmptyFiles(action))
+    if (record->EmptyFile() && !ActionTakesEmptyFiles(action))
         return Outcome(Result::PassedOver, kEmptyFileReason);
     CCheckedFile duplicate;
     CCheckedFile original;
@@ -104,7 +89,7 @@ CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool 
         return Outcome(Result::Failed, kChangedReason);
     // Neither a link nor a clone can reach across file systems.
     if ((action == ReclaimAction::HardLink || action == ReclaimAction::Clone) &&
-        core.m_dupIdentities[k].duplicate.device != core.m_dupIdentities[k].original.device)
+        record->identity.duplicate.device != record->identity.original.device)
         return Outcome(Result::Failed, kOtherFileSystemReason);
     // Every action takes the duplicate's name out of its folder or puts another there. Asked
     // first, a dry run can tell, the reason is the plain one, and GIO's failing trash path
@@ -114,13 +99,10 @@ CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool 
     if (dryRun)
         return Outcome(Result::Done);
     std::string reason;
-    if (!Carry(core, k, action, original, duplicate, reason))
+    if (!Carry(core, *record, k, action, original, duplicate, reason))
         return Outcome(Result::Failed, std::move(reason));
-    if (action != ReclaimAction::Delete) {
-        core.m_nWastedBytes -= RecordSizeValue(core.m_saDupSizes[k]);
-        core.m_saDupFiles[k].clear();
-        core.m_saDupOriginals[k].clear();
-    }
+    if (action != ReclaimAction::Delete)
+        core.FreeRecord(k);
     return Outcome(Result::Done);
 }
 
@@ -163,10 +145,11 @@ CFreedSpace WhatActionFrees(const CSearchCore& core, const std::vector<int>& rec
                             ReclaimAction action) {
     CFreedSpace freed;
     for (int k : records) {
-        if (!IsLive(core, k) || (IsEmptyFileRecord(core, k) && !ActionTakesEmptyFiles(action)))
+        const std::optional<CRecordView> record = Listed(core, k);
+        if (!record || (record->EmptyFile() && !ActionTakesEmptyFiles(action)))
             continue;
         ++freed.files;
-        freed.bytes += RecordSizeValue(core.m_saDupSizes[k]);
+        freed.bytes += record->SizeValue();
     }
     return freed;
 }

@@ -7,7 +7,6 @@
 
 #include "FailureTexts.h"
 #include "PairCheck.h"
-#include "RecordSize.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
 
@@ -31,20 +30,20 @@ bool MayWrite(const CCheckedFile& file) {
 } // namespace
 
 int CSearchCore::DeleteRecordFile(int k, DeleteTarget target) {
-    if (k < 0 || static_cast<std::size_t>(k) >= m_saDupFiles.size() ||
-        static_cast<std::size_t>(k) >= m_dupIdentities.size())
-        return 0;
+    const std::optional<CRecordView> record = Record(k);
     // An empty file's record names no original file.
-    if (target == DeleteTarget::Original && !m_dupIdentities[k].hasOriginal)
+    if (!record || (target == DeleteTarget::Original && record->EmptyFile()))
         return 0;
     CCheckedFile duplicate, original;
     if (!RecheckRecord(*this, k, duplicate, original))
         return 0;
-    const CCheckedFile& file = target == DeleteTarget::Duplicate ? duplicate : original;
+    return DeleteCheckedFile(k, target == DeleteTarget::Duplicate ? duplicate : original);
+}
+
+int CSearchCore::DeleteCheckedFile(int k, const CCheckedFile& file) {
     if (!MayWrite(file) || ::unlinkat(file.folder.Get(), file.name.c_str(), 0) != 0)
         return 0;
-    m_nWastedBytes -= RecordSizeValue(m_saDupSizes[k]);
-    BlankRecord(k);
+    FreeRecord(k);
     return 1;
 }
 

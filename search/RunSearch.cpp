@@ -12,14 +12,7 @@ void CSearchCore::RunSearch() {
 
     m_saFiles.clear();
     m_saFileSizes.clear();
-    {
-        const std::lock_guard lock(m_recordLock);
-        m_saDupFiles.clear();
-        m_saDupCrcs.clear();
-        m_saDupSizes.clear();
-        m_saDupOriginals.clear();
-        m_dupIdentities.clear();
-    }
+    m_records.Clear();
 
     m_reporter.DeleteAllRows();
     m_reporter.SetRange64(100);

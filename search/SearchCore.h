@@ -3,11 +3,14 @@
 #include "Crc32.h"
 #include "FileStatus.h"
 #include "PackedStringList.h"
+#include "PairCheck.h"
+#include "ResultRecords.h"
 #include "SearchFilters.h"
 #include "SearchReporter.h"
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,38 +49,29 @@ public:
     // Appended by the scan and the size pass only, never changed after: packed.
     CPackedStringList m_saFiles;
     CPackedStringList m_saFileSizes;
-    // A record's two paths are blanked when its row leaves the list; its checksum and size
-    // texts never change, so they are packed too.
-    CStringList m_saDupFiles;
-    CPackedStringList m_saDupCrcs;
-    CPackedStringList m_saDupSizes;
-    CStringList m_saDupOriginals;
-
-    // Entry k: the two files of record k as matching saw them (one status query each, in the
-    // size pass, before any byte was read), beside the four result lists, so that a deletion
-    // can refuse a file changed since. An empty file's record has no original file. Filled and
-    // emptied with the result lists, never blanked.
-    struct CRecordIdentity {
-        FileStatus duplicate;
-        FileStatus original;
-        bool hasOriginal = false;
-    };
-    std::vector<CRecordIdentity> m_dupIdentities;
 
     CCrc32 m_crcTable;
 
-    // A text of record k as its row shows it: an empty file's checksum is shown as eight
-    // zeros. Empty for an index outside the records. Another thread than the one changing the
-    // records (a run, Delete All) reads them only while it holds LockRecords().
-    enum class RecordField { Crc, Size, Original, Duplicate };
-    std::string_view RecordText(int k, RecordField field) const;
+    // The result records: Record(k) is record k, or nothing for an index outside them. Another
+    // thread than the one changing the records (a run, Delete All) takes and reads views only
+    // while it holds LockRecords() (ResultRecords.h).
+    std::optional<CRecordView> Record(int k) const { return m_records.Record(k); }
+    std::size_t RecordCount() const { return m_records.Count(); }
+    std::unique_lock<std::mutex> LockRecords() const { return m_records.Lock(); }
+    // Appends a record as a run finds one, without its row; its index.
+    int AppendRecord(std::string_view crc, std::string_view size, std::string_view original,
+                     std::string_view duplicate, const CRecordIdentity& identity) {
+        return m_records.Append(crc, size, original, duplicate, identity);
+    }
     // Record k's row has left the result list: its duplicate and original paths become empty.
-    void BlankRecord(int k);
-    // Held by every change of the record lists that could disturb a reader on another thread
-    // (appending, reserving, emptying, blanking), so that the window can read the records a
-    // run has handed over while the run appends more, and paint the rows Delete All is about
-    // to remove. The worker holds it for one record at a time.
-    std::unique_lock<std::mutex> LockRecords() const { return std::unique_lock(m_recordLock); }
+    void BlankRecord(int k) { m_records.Blank(k); }
+    // Record k's file has gone or been replaced: the wasted space is lowered by its size and the
+    // record blanked.
+    void FreeRecord(int k);
+    // Linking to an original, and removing a temporary link to it, changes its ctime: that
+    // change is the program's own, so the records of that original, which is otherwise still
+    // the file matched, take the new ctime.
+    void AdoptOriginalCtime(int k, std::int64_t ctimeNs);
 
     // Walks one search path depth first into m_saFiles. 1 when read to its end, 0 when the
     // folder could not be opened or the run was stopped.
@@ -104,6 +98,10 @@ public:
     // file of its pair is no longer the file that was matched, or the user may not write it.
     // On success the record is blanked and the wasted space lowered. 1 deleted, 0 failed.
     int DeleteRecordFile(int k, DeleteTarget target);
+    // Deletes a file of record k that RecheckRecord has just found unchanged, through the
+    // folder the check opened, unless the user may not write it; frees the record. 1 deleted,
+    // 0 failed.
+    int DeleteCheckedFile(int k, const CCheckedFile& file);
     // The selected rows' records, top row first; the tally and the command's result line.
     DeletionTally DeleteSelected(const std::vector<int>& records, DeleteTarget target);
     // Delete All over the rows' records, top row first: progress and rows through the
@@ -118,9 +116,7 @@ private:
     std::vector<std::uint64_t> SearchPathDevices() const;
     int ScanHelpers() const;
     void ReportTurn(std::uint32_t i);
-    // Room for this many records in all five record lists, so that none of them doubles (and
-    // briefly holds its old and new copies) near the end of a run.
-    void ReserveRecords(std::size_t count);
+    void ReserveRecords(std::size_t count) { m_records.Reserve(count); }
     void AddEmptyRecord(std::size_t i, const FileStatus& identity);
     void AddDuplicateRecord(std::size_t original, std::size_t duplicate, const std::string& crcText,
                             const FileStatus& originalIdentity,
@@ -128,7 +124,7 @@ private:
     void ReportSummary();
 
     CSearchReporter& m_reporter;
-    mutable std::mutex m_recordLock;
+    CResultRecords m_records;
     // The worker's per-file status text, reused so that it is not allocated for every file.
     std::string m_statusText;
 };

@@ -26,12 +26,16 @@ constexpr std::array<ColumnSpec, CResultListModel::ColumnCount> kColumns{{
 }};
 
 // The record text a column shows; columns are in the order of the fields.
-static_assert(int(CSearchCore::RecordField::Crc) == CResultListModel::ColumnCrc &&
-              int(CSearchCore::RecordField::Size) == CResultListModel::ColumnSize &&
-              int(CSearchCore::RecordField::Original) == CResultListModel::ColumnOriginal &&
-              int(CSearchCore::RecordField::Duplicate) == CResultListModel::ColumnDuplicate);
-CSearchCore::RecordField FieldOf(int column) {
-    return static_cast<CSearchCore::RecordField>(column);
+using Field = CRecordView::Field;
+static_assert(int(Field::Crc) == CResultListModel::ColumnCrc &&
+              int(Field::Size) == CResultListModel::ColumnSize &&
+              int(Field::Original) == CResultListModel::ColumnOriginal &&
+              int(Field::Duplicate) == CResultListModel::ColumnDuplicate);
+
+// Record k's text in a column; empty for an index outside the records.
+std::string_view TextOf(const CSearchCore& core, int k, int column) {
+    const std::optional<CRecordView> record = core.Record(k);
+    return record ? record->Shown(static_cast<Field>(column)) : std::string_view();
 }
 
 } // namespace
@@ -64,7 +68,7 @@ QVariant CResultListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     const auto lock = m_core.LockRecords();
-    const std::string_view text = m_core.RecordText(k, FieldOf(index.column()));
+    const std::string_view text = TextOf(m_core, k, index.column());
     if (index.column() == ColumnCrc || index.column() == ColumnSize)
         return QString::fromLatin1(text.data(), qsizetype(text.size()));
     return QFile::decodeName(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
@@ -150,9 +154,8 @@ void CResultListModel::sort(int column, Qt::SortOrder order) {
         const auto lock = m_core.LockRecords();
         for (std::size_t r = 0; r < m_rows.size(); ++r) {
             const int k = m_rows[r];
-            keys[r] = {column == FoundOrder ? std::string_view()
-                                            : m_core.RecordText(k, FieldOf(column)),
-                       k, static_cast<int>(r)};
+            keys[r] = {column == FoundOrder ? std::string_view() : TextOf(m_core, k, column), k,
+                       static_cast<int>(r)};
         }
         SortRowKeys(keys, column == ColumnSize);
     }

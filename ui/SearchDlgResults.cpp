@@ -281,10 +281,13 @@ void CSearchDlg::OnOpenContainingFolder() {
     const QModelIndex mark = m_listResults->selectionModel()->currentIndex();
     if (!mark.isValid())
         return;
-    const std::string& path = m_core.m_saDupFiles[m_resultModel.RecordAt(mark.row())];
+    const std::optional<CRecordView> record = m_core.Record(m_resultModel.RecordAt(mark.row()));
+    if (!record)
+        return;
+    const std::string_view path = record->duplicate;
     const std::size_t slash = path.rfind('/');
     if (slash != std::string::npos)
-        platform::Shell::OpenFile(slash == 0 ? "/" : path.substr(0, slash));
+        platform::Shell::OpenFile(slash == 0 ? "/" : std::string(path.substr(0, slash)));
 }
 
 void CSearchDlg::OpenSelected(bool originals) {
@@ -293,7 +296,8 @@ void CSearchDlg::OpenSelected(bool originals) {
     std::vector<int> rows, records;
     SelectedRows(rows, records);
     for (int k : records)
-        OpenListedFile(originals ? m_core.m_saDupOriginals[k] : m_core.m_saDupFiles[k]);
+        if (const std::optional<CRecordView> record = m_core.Record(k))
+            OpenListedFile(std::string(originals ? record->original : record->duplicate));
 }
 
 void CSearchDlg::OnOpenSelectedDuplicates() {
@@ -309,23 +313,18 @@ void CSearchDlg::OnResultsDoubleClick() {
     if (!mark.isValid())
         return;
     const int k = m_resultModel.RecordAt(mark.row());
-    // Each list is checked before its entry is copied; an index outside one opens nothing. A
-    // run may be appending records meanwhile, and a packed list's bytes move as it grows.
+    // A run may be appending records meanwhile, and a packed list's bytes move as it grows:
+    // the texts are copied under the lock. An index outside the records opens nothing.
     CInfoDlg info(this);
-    const auto copy = [k](const auto& list, std::string& field) {
-        if (k < 0 || static_cast<std::size_t>(k) >= list.size())
-            return false;
-        field = list[k];
-        return true;
-    };
-    bool copied;
     {
         const auto lock = m_core.LockRecords();
-        copied = copy(m_core.m_saDupFiles, info.m_strDuplicate) &&
-                 copy(m_core.m_saDupCrcs, info.m_strCrc) &&
-                 copy(m_core.m_saDupSizes, info.m_strSize) &&
-                 copy(m_core.m_saDupOriginals, info.m_strOriginal);
+        const std::optional<CRecordView> record = m_core.Record(k);
+        if (!record)
+            return;
+        info.m_strDuplicate = record->duplicate;
+        info.m_strCrc = record->crc;
+        info.m_strSize = record->size;
+        info.m_strOriginal = record->original;
     }
-    if (copied)
-        info.DoModal();
+    info.DoModal();
 }

@@ -88,22 +88,14 @@ protected:
         Add("/o1", "/d1", "AAAAAAAA", "5");
         Add("/o2", "/d2", "BBBBBBBB", "7");
         Add("/o1", "/d3", "AAAAAAAA", "5");
-        m_core.m_saDupFiles.push_back("/e");
-        m_core.m_saDupCrcs.push_back("0");
-        m_core.m_saDupSizes.push_back("0");
-        m_core.m_saDupOriginals.push_back("No Original (Empty File)");
-        m_core.m_dupIdentities.emplace_back();
+        m_core.AppendRecord("0", "0", "No Original (Empty File)", "/e", {});
         m_core.m_nDuplicates = 3;
         m_core.m_nWastedBytes = 17;
         m_core.m_nFilesFound = 7;
         m_core.m_nDirsFound = 2;
     }
     void Add(const char* original, const char* duplicate, const char* crc, const char* size) {
-        m_core.m_saDupFiles.push_back(duplicate);
-        m_core.m_saDupCrcs.push_back(crc);
-        m_core.m_saDupSizes.push_back(size);
-        m_core.m_saDupOriginals.push_back(original);
-        m_core.m_dupIdentities.push_back({{}, {}, true});
+        m_core.AppendRecord(crc, size, original, duplicate, {{}, {}, true});
     }
     std::string Write(const std::vector<int>& records, RecordFormat format) {
         std::FILE* out = std::tmpfile();

@@ -1,4 +1,5 @@
 #include "FileReader.h"
+#include "RecordLists.h"
 
 #include "MatchFixture.h"
 
@@ -121,7 +122,7 @@ TEST_P(FileReaderSwaps, SwappedFileIsNeverAPairAndTheRunEnds) {
                 core.FindDuplicates();
                 EXPECT_EQ(reporter.m_swap, nullptr);
                 EXPECT_EQ(core.m_nDuplicates, GetParam().stillReadable ? 1 : 0);
-                EXPECT_EQ(core.m_saDupFiles.size(), GetParam().stillReadable ? 1u : 0u);
+                EXPECT_EQ(core.RecordCount(), GetParam().stillReadable ? 1u : 0u);
                 EXPECT_EQ(core.m_nUnaccessible, 0);
             }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PackedLists.h"
+#include "RecordLists.h"
 #include "RecordingReporter.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
@@ -30,8 +31,8 @@ protected:
     // The pairs found, as (original, duplicate) in record order.
     std::vector<std::pair<std::string, std::string>> Pairs() const {
         std::vector<std::pair<std::string, std::string>> pairs;
-        for (std::size_t k = 0; k < m_core.m_saDupFiles.size(); ++k)
-            pairs.emplace_back(m_core.m_saDupOriginals[k], m_core.m_saDupFiles[k]);
+        for (std::size_t k = 0; k < m_core.RecordCount(); ++k)
+            pairs.emplace_back(RecordOf(m_core, k).original, RecordOf(m_core, k).duplicate);
         return pairs;
     }
     std::string Summary() const {

@@ -1,4 +1,5 @@
 #include "MatchFixture.h"
+#include "RecordLists.h"
 
 #include "FormatSize.h"
 #include "StatusTexts.h"
@@ -52,10 +53,10 @@ TEST_F(MatchFixture, ThreeEqualFilesGiveRowsNewestFirstWithTheFirstAsOriginal) {
     Match();
     const auto rows = m_reporter.Rows();
     ASSERT_EQ(rows.size(), 2u);
-    const std::string crc(m_core.m_saDupCrcs[0]);
+    const std::string crc(RecordOf(m_core, 0).crc);
     EXPECT_EQ(rows[0], (RecordingReporter::Row{0, crc, "100", (m_tree / "A"), (m_tree / "B")}));
     EXPECT_EQ(rows[1], (RecordingReporter::Row{1, crc, "100", (m_tree / "A"), (m_tree / "C")}));
-    EXPECT_EQ(Unpacked(m_core.m_saDupSizes), (CStringList{"100", "100"}));
+    EXPECT_EQ(ListOf(m_core, RecordList::Sizes), (CStringList{"100", "100"}));
     EXPECT_EQ(crc.size(), 8u);
     EXPECT_EQ(Summary(), StatusSummary(2, 200, 0, 3, 0));
 }
@@ -81,9 +82,9 @@ TEST_F(MatchFixture, EmptyFilesAreListedAloneWithTheOption) {
     Match(false, true);
     EXPECT_EQ(m_core.m_nDuplicates, 0);
     EXPECT_EQ(m_core.m_nEmptyFiles, 2);
-    EXPECT_EQ(m_core.m_saDupOriginals, CStringList(2, "No Original (Empty File)"));
-    EXPECT_EQ(Unpacked(m_core.m_saDupCrcs), CStringList(2, "0"));
-    EXPECT_EQ(Unpacked(m_core.m_saDupSizes), CStringList(2, "0"));
+    EXPECT_EQ(ListOf(m_core, RecordList::Originals), CStringList(2, "No Original (Empty File)"));
+    EXPECT_EQ(ListOf(m_core, RecordList::Crcs), CStringList(2, "0"));
+    EXPECT_EQ(ListOf(m_core, RecordList::Sizes), CStringList(2, "0"));
     ASSERT_EQ(m_reporter.Rows().size(), 2u);
     EXPECT_EQ(
         m_reporter.Rows()[1],
@@ -96,7 +97,7 @@ TEST_F(MatchFixture, EmptyFilesAreNeitherListedNorCountedWithoutTheOption) {
     Match(false, false);
     EXPECT_EQ(m_core.m_nDuplicates, 0);
     EXPECT_EQ(m_core.m_nEmptyFiles, 0);
-    EXPECT_TRUE(m_core.m_saDupFiles.empty());
+    EXPECT_TRUE((m_core.RecordCount() == 0));
     EXPECT_EQ(Summary(), StatusSummary(0, 0, 0, 2, 0));
     EXPECT_EQ(Summary().find("Empty Files"), std::string::npos);
 }
@@ -176,7 +177,7 @@ TEST_F(MatchFixture, StopInMatchingKeepsTheRecordsMadeSoFar) {
     core.m_nFilesFound = 4;
     reporter.stopAt = StatusSearching(2, 4);
     core.FindDuplicates();
-    EXPECT_EQ(core.m_saDupFiles, CStringList{(m_tree / "a2")});
+    EXPECT_EQ(ListOf(core, RecordList::Duplicates), CStringList{(m_tree / "a2")});
     EXPECT_EQ(core.m_nDuplicates, 1);
     const auto texts = reporter.Texts();
     EXPECT_EQ(texts.back(), StatusSummary(1, 10, 0, 4, 0));
@@ -193,20 +194,17 @@ TEST_F(MatchFixture, InvariantsHoldAfterARun) {
     EXPECT_EQ(c.m_saFileSizes.size(), c.m_saFiles.size());
     EXPECT_EQ(c.m_nUnaccessible, std::count(c.m_saFileSizes.begin(), c.m_saFileSizes.end(), ""));
     const auto records = static_cast<std::size_t>(c.m_nDuplicates + c.m_nEmptyFiles);
-    for (const std::size_t size : {c.m_saDupFiles.size(), c.m_saDupCrcs.size(),
-                                   c.m_saDupSizes.size(), c.m_saDupOriginals.size()})
-        EXPECT_EQ(size, records);
-    EXPECT_EQ(c.m_dupIdentities.size(), records);
+    EXPECT_EQ(c.RecordCount(), records);
+    const CStringList duplicates = ListOf(c, RecordList::Duplicates);
     EXPECT_EQ(m_reporter.Rows().size(), records);
     for (std::size_t k = 0; k < records; ++k) {
-        if (c.m_saDupOriginals[k] == "No Original (Empty File)")
+        if (RecordOf(c, k).original == "No Original (Empty File)")
             continue;
-        const auto at = [&](const std::string& p) {
+        const auto at = [&](std::string_view p) {
             return std::find(c.m_saFiles.begin(), c.m_saFiles.end(), p) - c.m_saFiles.begin();
         };
-        EXPECT_LT(at(c.m_saDupOriginals[k]), at(c.m_saDupFiles[k]));
-        EXPECT_EQ(std::count(c.m_saDupFiles.begin(), c.m_saDupFiles.end(), c.m_saDupOriginals[k]),
-                  0);
+        EXPECT_LT(at(RecordOf(c, k).original), at(RecordOf(c, k).duplicate));
+        EXPECT_EQ(std::count(duplicates.begin(), duplicates.end(), RecordOf(c, k).original), 0);
     }
 }
 
@@ -232,7 +230,7 @@ TEST_F(MatchFixture, IdentitiesDescribeBothFilesOfEachRecord) {
     const std::string e = m_tree.WriteFile("e", "");
     SetFiles({e, a, b});
     Match(false, true);
-    ASSERT_EQ(m_core.m_dupIdentities.size(), 2u);
+    ASSERT_EQ(m_core.RecordCount(), 2u);
     const auto expectStatOf = [](const FileStatus& seen, const std::string& path) {
         struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -242,10 +240,10 @@ TEST_F(MatchFixture, IdentitiesDescribeBothFilesOfEachRecord) {
         EXPECT_EQ(seen.mtimeNs, st.st_mtim.tv_sec * 1000000000ll + st.st_mtim.tv_nsec) << path;
         EXPECT_EQ(seen.ctimeNs, st.st_ctim.tv_sec * 1000000000ll + st.st_ctim.tv_nsec) << path;
     };
-    const CSearchCore::CRecordIdentity& empty = m_core.m_dupIdentities[0];
+    const CRecordIdentity& empty = RecordOf(m_core, 0).identity;
     EXPECT_FALSE(empty.hasOriginal);
     expectStatOf(empty.duplicate, e);
-    const CSearchCore::CRecordIdentity& pair = m_core.m_dupIdentities[1];
+    const CRecordIdentity& pair = RecordOf(m_core, 1).identity;
     EXPECT_TRUE(pair.hasOriginal);
     expectStatOf(pair.duplicate, b);
     expectStatOf(pair.original, a);

@@ -1,5 +1,6 @@
 #include "PlantedCollisions.h"
 #include "ReadPermissionsInForce.h"
+#include "RecordLists.h"
 #include "StatusTexts.h"
 
 #include <fcntl.h>
@@ -140,8 +141,8 @@ TEST_P(ChangedFiles, PairOnlyWhatIsEqualWhenCompared) {
     };
     core.FindDuplicates();
     PairList pairs;
-    for (std::size_t k = 0; k < core.m_saDupFiles.size(); ++k)
-        pairs.emplace_back(core.m_saDupOriginals[k], core.m_saDupFiles[k]);
+    for (std::size_t k = 0; k < core.RecordCount(); ++k)
+        pairs.emplace_back(RecordOf(core, k).original, RecordOf(core, k).duplicate);
     EXPECT_EQ(pairs, PairsAt(files, c.pairs));
 }
 

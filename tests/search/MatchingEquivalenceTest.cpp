@@ -1,6 +1,7 @@
 #include "MatchFixture.h"
 #include "PlantedCollisions.h"
 #include "ReadPermissionsInForce.h"
+#include "RecordLists.h"
 #include "ReferenceMatcher.h"
 
 #include <algorithm>
@@ -110,10 +111,10 @@ void ExpectWhatThePlainPassGives(const std::vector<std::string>& files, Mode mod
 
     ExpectSameCalls(fastReporter, referenceReporter);
     EXPECT_EQ(Unpacked(fast.m_saFileSizes), Unpacked(reference.m_saFileSizes));
-    EXPECT_EQ(fast.m_saDupFiles, reference.m_saDupFiles);
-    EXPECT_EQ(Unpacked(fast.m_saDupCrcs), Unpacked(reference.m_saDupCrcs));
-    EXPECT_EQ(Unpacked(fast.m_saDupSizes), Unpacked(reference.m_saDupSizes));
-    EXPECT_EQ(fast.m_saDupOriginals, reference.m_saDupOriginals);
+    EXPECT_EQ(ListOf(fast, RecordList::Duplicates), ListOf(reference, RecordList::Duplicates));
+    EXPECT_EQ(ListOf(fast, RecordList::Crcs), ListOf(reference, RecordList::Crcs));
+    EXPECT_EQ(ListOf(fast, RecordList::Sizes), ListOf(reference, RecordList::Sizes));
+    EXPECT_EQ(ListOf(fast, RecordList::Originals), ListOf(reference, RecordList::Originals));
     EXPECT_EQ(fast.m_nDuplicates, reference.m_nDuplicates);
     EXPECT_EQ(fast.m_nEmptyFiles, reference.m_nEmptyFiles);
     EXPECT_EQ(fast.m_nUnaccessible, reference.m_nUnaccessible);

@@ -36,11 +36,7 @@ void ReferenceFindDuplicates(CSearchCore& core, CSearchReporter& reporter) {
             core.m_saFileSizes.push_back(size);
             if (core.m_bIncludeEmptyFiles && size == "0") {
                 ++core.m_nEmptyFiles;
-                core.m_saDupOriginals.push_back("No Original (Empty File)");
-                const int k = static_cast<int>(core.m_saDupFiles.size());
-                core.m_saDupFiles.push_back(path);
-                core.m_saDupSizes.push_back("0");
-                core.m_saDupCrcs.push_back("0");
+                const int k = core.AppendRecord("0", "0", "No Original (Empty File)", path, {});
                 reporter.AddResultRow(k, "00000000", "0", "No Original (Empty File)", path);
             }
         } else {
@@ -78,12 +74,8 @@ void ReferenceFindDuplicates(CSearchCore& core, CSearchReporter& reporter) {
                 continue;
             ++core.m_nDuplicates;
             candidates[j].clear();
-            const int k = static_cast<int>(core.m_saDupFiles.size());
-            core.m_saDupFiles.push_back(pathJ);
-            core.m_saDupSizes.push_back(sizeJ);
-            core.m_saDupCrcs.push_back(crcJ);
+            const int k = core.AppendRecord(crcJ, sizeJ, pathI, pathJ, {{}, {}, true});
             core.m_nWastedBytes += std::strtoll(sizeJ.c_str(), nullptr, 10);
-            core.m_saDupOriginals.push_back(pathI);
             reporter.AddResultRow(k, crcI, sizeI, pathI, pathJ);
         }
     }

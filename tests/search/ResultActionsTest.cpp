@@ -2,6 +2,7 @@
 #include "ResultActions.h"
 #include "FileReplace.h"
 #include "PairCheck.h"
+#include "RecordLists.h"
 #include "SearchCore.h"
 
 #include "RecordingReporter.h"
@@ -55,7 +56,7 @@ protected:
         const std::string o =
             fs::exists(m_tmp / original) ? m_tmp / original : m_tmp.WriteFile(original, content);
         const std::string d = m_tmp.WriteFile(duplicate, content);
-        CSearchCore::CRecordIdentity id;
+        CRecordIdentity id;
         EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(d.c_str(), id.duplicate));
         EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(o.c_str(), id.original));
         id.hasOriginal = true;
@@ -63,26 +64,22 @@ protected:
     }
     int AddEmpty(const std::string& name) {
         const std::string path = m_tmp.WriteFile(name, "");
-        CSearchCore::CRecordIdentity id;
+        CRecordIdentity id;
         EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(path.c_str(), id.duplicate));
         return Push(path, "0", "No Original (Empty File)", id);
     }
     int Push(const std::string& dup, const std::string& size, const std::string& original,
-             const CSearchCore::CRecordIdentity& id) {
-        m_core.m_saDupFiles.push_back(dup);
-        m_core.m_saDupCrcs.push_back("1234ABCD");
-        m_core.m_saDupSizes.push_back(size);
-        m_core.m_saDupOriginals.push_back(original);
-        m_core.m_dupIdentities.push_back(id);
+             const CRecordIdentity& id) {
+        m_core.AppendRecord("1234ABCD", size, original, dup, id);
         m_core.m_nWastedBytes += std::stoll(size);
-        return static_cast<int>(m_core.m_saDupFiles.size()) - 1;
+        return static_cast<int>(m_core.RecordCount()) - 1;
     }
     // Changed since the search: one byte longer.
     void Change(const std::string& relative) {
         std::ofstream(m_tmp / relative, std::ios::binary | std::ios::app) << 'y';
     }
     bool Blank(int k) {
-        return m_core.m_saDupFiles[k].empty() && m_core.m_saDupOriginals[k].empty();
+        return RecordOf(m_core, k).duplicate.empty() && RecordOf(m_core, k).original.empty();
     }
 
     TempDir m_tmp;
@@ -130,8 +127,8 @@ TEST_F(ResultActions, EachActionOnFourRowsWithTwoRefused) {
         EXPECT_EQ(tally.resultLine, c.resultLine);
         EXPECT_TRUE(Blank(ok));
         EXPECT_EQ(Blank(empty), takesEmpty);
-        EXPECT_EQ(m_core.m_saDupFiles[origChanged], m_tmp / (run + "/d/b"));
-        EXPECT_EQ(m_core.m_saDupFiles[dupChanged], m_tmp / (run + "/d/c"));
+        EXPECT_EQ(RecordOf(m_core, origChanged).duplicate, m_tmp / (run + "/d/b"));
+        EXPECT_EQ(RecordOf(m_core, dupChanged).duplicate, m_tmp / (run + "/d/c"));
         EXPECT_EQ(Read(m_tmp / (run + "/d/b")), std::string(1024, 'b'));
         EXPECT_EQ(Read(m_tmp / (run + "/d/c")), std::string(1024, 'c') + "y");
         EXPECT_EQ(Read(m_tmp / (run + "/o/a")), std::string(1024, 'a'));
@@ -209,7 +206,7 @@ TEST_F(ResultActions, WhatASelectionFrees) {
     const int a = AddPair("o/a", "d/a", std::string(1000, 'a'));
     const int b = AddPair("o/b", "d/b", std::string(24, 'b'));
     const int empty = AddEmpty("d/e");
-    m_core.m_saDupFiles[b].clear(); // a row removed from the list
+    m_core.BlankRecord(b); // a row removed from the list
     const std::vector<int> records{a, b, empty, 99};
     EXPECT_EQ(WhatActionFrees(m_core, records, ReclaimAction::Trash).files, 2);
     EXPECT_EQ(WhatActionFrees(m_core, records, ReclaimAction::Trash).bytes, 1000);
@@ -265,8 +262,8 @@ TEST_F(ResultActions, FailureInTheMiddleKeepsTheDuplicate) {
         CCheckedFile duplicate;
         CCheckedFile original;
         ASSERT_TRUE(RecheckRecord(m_core, k, duplicate, original));
-        FileStatus matchedOriginal = m_core.m_dupIdentities[k].original;
-        FileStatus matchedDuplicate = m_core.m_dupIdentities[k].duplicate;
+        FileStatus matchedOriginal = RecordOf(m_core, k).identity.original;
+        FileStatus matchedDuplicate = RecordOf(m_core, k).identity.duplicate;
         (originalChanges ? matchedOriginal : matchedDuplicate).mtimeNs += 1;
         std::string reason;
         EXPECT_FALSE(
@@ -296,14 +293,17 @@ TEST_F(ResultActions, CloneAndVolumeTrashOnBtrfs) {
     const ScratchMount mount(ScratchMount::Kind::Btrfs, mnt, m_tmp / "btrfs.img");
     if (!mount.Error().empty())
         GTEST_SKIP() << mount.Error();
-    const int k = AddPair("b/o", "b/d", std::string(5000, 'c'));
+    int k = AddPair("b/o", "b/d", std::string(5000, 'c'));
     const std::string dup = mnt + "/d";
     ASSERT_EQ(::chown(dup.c_str(), 1234, 5678), 0);
     ASSERT_EQ(::chmod(dup.c_str(), 0640), 0);
     const struct timespec times[2] = {{1000000000, 123456789}, {1100000000, 987654321}};
     ASSERT_EQ(::utimensat(AT_FDCWD, dup.c_str(), times, 0), 0);
     // The record is of the duplicate as it is now.
-    ASSERT_TRUE(m_core.m_crcTable.GetFileStatus(dup.c_str(), m_core.m_dupIdentities[k].duplicate));
+    CRecordIdentity now = RecordOf(m_core, k).identity;
+    ASSERT_TRUE(m_core.m_crcTable.GetFileStatus(dup.c_str(), now.duplicate));
+    m_core.BlankRecord(k);
+    k = Push(dup, "5000", mnt + "/o", now);
     const ino_t before = Stat(dup).st_ino;
 
     const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::Clone);

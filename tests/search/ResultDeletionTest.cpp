@@ -1,4 +1,5 @@
 #include "DeleteAllWorker.h"
+#include "RecordLists.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
 
@@ -65,7 +66,7 @@ protected:
         const std::string o =
             fs::exists(m_dir + "/" + original) ? m_dir + "/" + original : Write(original, content);
         const std::string d = Write(duplicate, content);
-        CSearchCore::CRecordIdentity id;
+        CRecordIdentity id;
         EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(d.c_str(), id.duplicate));
         EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(o.c_str(), id.original));
         id.hasOriginal = true;
@@ -74,20 +75,16 @@ protected:
 
     int AddEmpty(const std::string& name) {
         const std::string path = Write(name, "");
-        CSearchCore::CRecordIdentity id;
+        CRecordIdentity id;
         EXPECT_TRUE(m_core.m_crcTable.GetFileStatus(path.c_str(), id.duplicate));
         return Push(path, "0", "0", kNoOriginal, id);
     }
 
     int Push(const std::string& dup, const std::string& crc, const std::string& size,
-             const std::string& original, const CSearchCore::CRecordIdentity& id) {
-        m_core.m_saDupFiles.push_back(dup);
-        m_core.m_saDupCrcs.push_back(crc);
-        m_core.m_saDupSizes.push_back(size);
-        m_core.m_saDupOriginals.push_back(original);
-        m_core.m_dupIdentities.push_back(id);
+             const std::string& original, const CRecordIdentity& id) {
+        m_core.AppendRecord(crc, size, original, dup, id);
         m_core.m_nWastedBytes += std::stoll(size);
-        return static_cast<int>(m_core.m_saDupFiles.size()) - 1;
+        return static_cast<int>(m_core.RecordCount()) - 1;
     }
 
     std::string Path(const std::string& name) const { return m_dir + "/" + name; }
@@ -111,11 +108,11 @@ TEST_F(ResultDeletion, SelectedDuplicatesWithOneReadOnlyFile) {
     EXPECT_FALSE(fs::exists(Path("d1")));
     EXPECT_TRUE(fs::exists(Path("d2")));
     EXPECT_FALSE(fs::exists(Path("d3")));
-    EXPECT_EQ(m_core.m_saDupFiles[b], Path("d2"));
-    EXPECT_TRUE(m_core.m_saDupFiles[a].empty());
-    EXPECT_TRUE(m_core.m_saDupOriginals[a].empty());
-    EXPECT_EQ(m_core.m_saDupSizes[a], "1024");
-    EXPECT_EQ(m_core.m_saDupCrcs[a], "1234ABCD");
+    EXPECT_EQ(RecordOf(m_core, b).duplicate, Path("d2"));
+    EXPECT_TRUE(RecordOf(m_core, a).duplicate.empty());
+    EXPECT_TRUE(RecordOf(m_core, a).original.empty());
+    EXPECT_EQ(RecordOf(m_core, a).size, "1024");
+    EXPECT_EQ(RecordOf(m_core, a).crc, "1234ABCD");
     EXPECT_EQ(m_core.m_nWastedBytes, 1024);
     EXPECT_EQ(tally.resultLine,
               "Duplicates Deleted: 2, Wasted Space: 1.00 KB, Unaccessable Files: 1");
@@ -145,9 +142,9 @@ TEST_F(ResultDeletion, OriginalWithThreeDuplicates) {
     EXPECT_EQ(tally.resultLine, "Orginal Files Deleted: 1, Wasted Space: 2.00 KB");
     EXPECT_FALSE(fs::exists(Path("orig")));
     EXPECT_TRUE(fs::exists(Path("d2")));
-    EXPECT_TRUE(m_core.m_saDupFiles[b].empty());
-    EXPECT_EQ(m_core.m_saDupOriginals[a], Path("orig"));
-    EXPECT_EQ(m_core.m_saDupOriginals[c], Path("orig"));
+    EXPECT_TRUE(RecordOf(m_core, b).duplicate.empty());
+    EXPECT_EQ(RecordOf(m_core, a).original, Path("orig"));
+    EXPECT_EQ(RecordOf(m_core, c).original, Path("orig"));
     // The other rows' duplicates are now the only copies left: the re-check keeps them.
     const auto rest = m_core.DeleteSelected({a, c}, CSearchCore::DeleteTarget::Duplicate);
     EXPECT_EQ(rest.deleted, 0);
@@ -162,7 +159,7 @@ TEST_F(ResultDeletion, SelectedRowsSharingAnOriginalDeleteItOnce) {
     const auto tally = m_core.DeleteSelected({a, b}, CSearchCore::DeleteTarget::Original);
     EXPECT_EQ(tally.deleted, 1);
     EXPECT_EQ(tally.deletedAt, std::vector<int>{0});
-    EXPECT_EQ(m_core.m_saDupFiles[b], Path("d2"));
+    EXPECT_EQ(RecordOf(m_core, b).duplicate, Path("d2"));
 }
 
 TEST_F(ResultDeletion, EmptyFileRowHasNoOriginalToDelete) {
@@ -177,7 +174,7 @@ TEST_F(ResultDeletion, EmptyFileRowHasNoOriginalToDelete) {
     EXPECT_EQ(tally.resultLine, "Orginal Files Deleted: 0, Wasted Space: 0.00 bytes");
     EXPECT_TRUE(fs::exists(Path(kNoOriginal)));
     EXPECT_TRUE(fs::exists(Path("empty")));
-    EXPECT_EQ(m_core.m_saDupOriginals[e], kNoOriginal);
+    EXPECT_EQ(RecordOf(m_core, e).original, kNoOriginal);
 }
 
 TEST_F(ResultDeletion, NameThatIsNotUtf8IsDeleted) {
@@ -206,8 +203,8 @@ TEST_P(ResultDeletionRecheck, RefusesWhenThePairChangedAfterTheSearch) {
     const bool existed = fs::exists(fs::symlink_status(target));
     EXPECT_EQ(m_core.DeleteRecordFile(k, GetParam().target), 0);
     EXPECT_EQ(fs::exists(fs::symlink_status(target)), existed);
-    EXPECT_EQ(m_core.m_saDupFiles[k], d);
-    EXPECT_EQ(m_core.m_saDupOriginals[k], o);
+    EXPECT_EQ(RecordOf(m_core, k).duplicate, d);
+    EXPECT_EQ(RecordOf(m_core, k).original, o);
     EXPECT_EQ(m_core.m_nWastedBytes, 1024);
 }
 

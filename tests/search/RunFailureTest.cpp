@@ -3,6 +3,7 @@
 // controls come back; what was reported before it stays.
 #include "FailAt.h"
 #include "MatchFixture.h"
+#include "RecordLists.h"
 #include "SearchWorker.h"
 
 #include <filesystem>
@@ -90,21 +91,20 @@ TEST_P(RunFailure, DeleteAllSaysWhyAndDeletesNothingAfter) {
     g_bSearchActive.store(1);
     core.RunSearch();
     g_bSearchActive.store(0);
-    ASSERT_EQ(core.m_saDupFiles.size(), 3u);
+    ASSERT_EQ(core.RecordCount(), 3u);
 
     FailingReporter reporter{FailAt(c.failAt, c.thrower)};
     CSearchCore deleting(reporter);
-    deleting.m_saDupFiles = core.m_saDupFiles;
-    deleting.m_saDupCrcs = core.m_saDupCrcs;
-    deleting.m_saDupSizes = core.m_saDupSizes;
-    deleting.m_saDupOriginals = core.m_saDupOriginals;
-    deleting.m_dupIdentities = core.m_dupIdentities;
+    for (int k = 0; k < 3; ++k) {
+        const CRecordView r = RecordOf(core, k);
+        deleting.AppendRecord(r.crc, r.size, r.original, r.duplicate, r.identity);
+    }
     deleting.DeleteAll({0, 1, 2});
     ExpectFailedEnd(reporter, c.deleteText);
     // The failing row's file went just before its row was to leave the list; none after it.
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(std::filesystem::exists(core.m_saDupFiles[k]), k >= c.failAt) << k;
-    for (const std::string& original : core.m_saDupOriginals)
+        EXPECT_EQ(std::filesystem::exists(RecordOf(core, k).duplicate), k >= c.failAt) << k;
+    for (const std::string& original : ListOf(core, RecordList::Originals))
         EXPECT_TRUE(std::filesystem::exists(original)) << original;
 }
 

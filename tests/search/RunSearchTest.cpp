@@ -16,9 +16,7 @@ TEST_F(MatchFixture, RunStartsFromNothingBeforeItScans) {
     m_core.m_saSearchPaths = {m_tree.MakeDir("empty")};
     m_core.m_saFiles = Packed({"stale"});
     m_core.m_saFileSizes = Packed({"1"});
-    m_core.m_saDupFiles = m_core.m_saDupOriginals = {"x"};
-    m_core.m_saDupCrcs = m_core.m_saDupSizes = Packed({"x"});
-    m_core.m_dupIdentities = {CSearchCore::CRecordIdentity{}};
+    m_core.AppendRecord("x", "x", "x", "x", {});
     m_core.m_nFilesFound = m_core.m_nDirsFound = m_core.m_nDuplicates = 5;
     m_core.m_nEmptyFiles = m_core.m_nUnaccessible = m_core.m_nWastedBytes = 5;
     m_core.RunSearch();
@@ -32,10 +30,7 @@ TEST_F(MatchFixture, RunStartsFromNothingBeforeItScans) {
     EXPECT_EQ(calls[2].value, 0);
     EXPECT_TRUE(m_core.m_saFiles.empty());
     EXPECT_TRUE(m_core.m_saFileSizes.empty());
-    for (const bool empty : {m_core.m_saDupFiles.empty(), m_core.m_saDupCrcs.empty(),
-                             m_core.m_saDupSizes.empty(), m_core.m_saDupOriginals.empty()})
-        EXPECT_TRUE(empty);
-    EXPECT_TRUE(m_core.m_dupIdentities.empty());
+    EXPECT_EQ(m_core.RecordCount(), 0u);
     for (const std::int64_t counter :
          {m_core.m_nFilesFound, m_core.m_nDirsFound, m_core.m_nDuplicates, m_core.m_nEmptyFiles,
           m_core.m_nUnaccessible, m_core.m_nWastedBytes})
@@ -51,12 +46,12 @@ TEST_F(MatchFixture, SecondRunStartsAgainFromZero) {
     m_core.m_saSearchPaths = {(m_tree / "top")};
     m_core.RunSearch();
     const std::string first = Summary();
-    const CStringList firstDups = m_core.m_saDupFiles;
+    const CStringList firstDups = ListOf(m_core, RecordList::Duplicates);
     m_reporter.Clear();
     m_core.RunSearch();
     EXPECT_EQ(Summary(), first);
     EXPECT_EQ(Summary(), StatusSummary(1, 64, 0, 2, 1));
-    EXPECT_EQ(m_core.m_saDupFiles, firstDups);
+    EXPECT_EQ(ListOf(m_core, RecordList::Duplicates), firstDups);
     EXPECT_EQ(m_reporter.Rows().size(), 1u);
     EXPECT_EQ(m_core.m_saSearchPaths, CStringList{(m_tree / "top")});
 }
@@ -70,7 +65,7 @@ TEST_F(MatchFixture, FolderReachedTwiceGivesTheRecordsOfOneVisit) {
     m_tree.WriteFile("top/c", Pattern(64, 3));
     m_core.m_saSearchPaths = {(m_tree / "top")};
     m_core.RunSearch();
-    const CStringList once = m_core.m_saDupFiles;
+    const CStringList once = ListOf(m_core, RecordList::Duplicates);
     const std::int64_t wasted = m_core.m_nWastedBytes;
     ASSERT_EQ(once.size(), 1u);
 
@@ -78,7 +73,7 @@ TEST_F(MatchFixture, FolderReachedTwiceGivesTheRecordsOfOneVisit) {
     m_core.m_saSearchPaths.push_back((m_tree / "again"));
     m_core.RunSearch();
     EXPECT_EQ(m_core.m_nFilesFound, 6);
-    EXPECT_EQ(m_core.m_saDupFiles, once);
+    EXPECT_EQ(ListOf(m_core, RecordList::Duplicates), once);
     EXPECT_EQ(m_core.m_nWastedBytes, wasted);
 }
 

@@ -1,4 +1,5 @@
 // The result list's commands through the main window, over files found by a real search.
+#include "RecordLists.h"
 #include "ResultsWindow.h"
 
 #include "CommaLocale.h"
@@ -63,9 +64,9 @@ TEST_F(ResultCommands, RemoveTopAndBottomOfFiveRows) {
     EXPECT_EQ(Status(), summary);
     EXPECT_EQ(Dlg().m_core.m_nDuplicates, 5);
     EXPECT_EQ(Dlg().m_core.m_nWastedBytes, 5 * 1024);
-    EXPECT_EQ(Dlg().m_core.m_saDupFiles.size(), 5u);
-    EXPECT_TRUE(Dlg().m_core.m_saDupFiles[topRecord].empty());
-    EXPECT_TRUE(Dlg().m_core.m_saDupOriginals[topRecord].empty());
+    EXPECT_EQ(Dlg().m_core.RecordCount(), 5u);
+    EXPECT_TRUE(RecordOf(Dlg().m_core, topRecord).duplicate.empty());
+    EXPECT_TRUE(RecordOf(Dlg().m_core, topRecord).original.empty());
     for (const auto& d : dups)
         EXPECT_TRUE(Exists(d));
 
@@ -454,9 +455,10 @@ TEST_F(ResultCommands, DoubleClickShowsTheMarkedRow) {
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(20, viewport->height() - 5));
     ASSERT_TRUE(WaitFor([&] { return answerer.AllAnswered(); }, 5000));
     const CSearchCore& core = Dlg().m_core;
-    EXPECT_EQ(fields, (std::vector<std::string>{core.m_saDupOriginals[k], core.m_saDupFiles[k],
-                                                std::string(core.m_saDupCrcs[k]),
-                                                std::string(core.m_saDupSizes[k])}));
+    const CRecordView record = RecordOf(core, k);
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{std::string(record.original), std::string(record.duplicate),
+                                        std::string(record.crc), std::string(record.size)}));
 }
 
 TEST_F(ResultCommands, DoubleClickWithoutASelectionMarkOpensNothing) {

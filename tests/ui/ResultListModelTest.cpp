@@ -1,4 +1,5 @@
 #include "ResultListModel.h"
+#include "RecordLists.h"
 
 #include "RecordingReporter.h"
 #include "SearchCore.h"
@@ -27,19 +28,14 @@ struct Records {
     // Record k: checksum 0000000(k%10), size 100+k, original /o/k, duplicate kLongFolder + k.
     void Add(int count) {
         for (int i = 0; i < count; ++i) {
-            const int k = static_cast<int>(core.m_saDupFiles.size());
+            const int k = static_cast<int>(core.RecordCount());
             Add("0000000" + std::to_string(k % 10), std::to_string(100 + k),
                 "/o/" + std::to_string(k), kLongFolder + std::to_string(k));
         }
     }
     int Add(const std::string& crc, const std::string& size, const std::string& original,
             const std::string& duplicate, bool hasOriginal = true) {
-        core.m_saDupCrcs.push_back(crc);
-        core.m_saDupSizes.push_back(size);
-        core.m_saDupOriginals.push_back(original);
-        core.m_saDupFiles.push_back(duplicate);
-        core.m_dupIdentities.push_back({{}, {}, hasOriginal});
-        return static_cast<int>(core.m_saDupFiles.size()) - 1;
+        return core.AppendRecord(crc, size, original, duplicate, {{}, {}, hasOriginal});
     }
 };
 
@@ -251,7 +247,8 @@ TEST_P(ResultListSort, OrdersTheRowsAndKeepsTheSelection) {
     // The commands read the rows as shown: the record and texts of a row agree.
     for (int r = 0; r < model.rowCount(); ++r)
         EXPECT_EQ(model.index(r, CResultListModel::ColumnDuplicate).data().toString(),
-                  QFile::decodeName(m_records.core.m_saDupFiles[model.RecordAt(r)].c_str()));
+                  QFile::decodeName(
+                      std::string(RecordOf(m_records.core, model.RecordAt(r)).duplicate).c_str()));
 
     // The order found comes back whatever came before.
     model.sort(CResultListModel::FoundOrder);

@@ -1,6 +1,7 @@
 // The window reads its rows' texts from the core while a worker changes the records: a run
 // appending them (the empty files' records before any room is reserved), Delete All blanking
 // them. Run under ThreadSanitizer, a read that is not ordered with a change shows here.
+#include "RecordLists.h"
 #include "ResultsWindow.h"
 
 #include <QTimer>
@@ -43,7 +44,7 @@ TEST_F(ResultReads, WhileARunAppendsAndWhileDeleteAllBlanks) {
     const CSearchCore& core = Dlg().m_core;
     for (int r = 0; r < Rows(); r += 7) {
         const int k = Dlg().m_resultModel.RecordAt(r);
-        EXPECT_EQ(Column(CResultListModel::ColumnDuplicate)[r], core.m_saDupFiles[k]);
+        EXPECT_EQ(Column(CResultListModel::ColumnDuplicate)[r], RecordOf(core, k).duplicate);
     }
 
     Command(ID_RESULTS_DELETE_ALL);

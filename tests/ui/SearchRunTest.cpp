@@ -1,4 +1,5 @@
 // Searches driven through the main window: Start to summary, stops, a second run.
+#include "RecordLists.h"
 #include "ResultsWindow.h"
 
 #include "SearchFlags.h"
@@ -57,11 +58,11 @@ TEST_F(SearchRun, FromStartToSummary) {
     for (int r = 0; r < Rows(); ++r) {
         const int k = Dlg().m_resultModel.RecordAt(r);
         EXPECT_EQ(k, Rows() - 1 - r);
-        const bool empty = core.m_saDupOriginals[k] == NoOriginalEmptyFile();
-        EXPECT_EQ(Column(0)[r], empty ? "00000000" : core.m_saDupCrcs[k]);
-        EXPECT_EQ(Column(1)[r], core.m_saDupSizes[k]);
-        EXPECT_EQ(Column(2)[r], core.m_saDupOriginals[k]);
-        EXPECT_EQ(Column(3)[r], core.m_saDupFiles[k]);
+        const bool empty = RecordOf(core, k).original == NoOriginalEmptyFile();
+        EXPECT_EQ(Column(0)[r], empty ? "00000000" : RecordOf(core, k).crc);
+        EXPECT_EQ(Column(1)[r], RecordOf(core, k).size);
+        EXPECT_EQ(Column(2)[r], RecordOf(core, k).original);
+        EXPECT_EQ(Column(3)[r], RecordOf(core, k).duplicate);
     }
 }
 
@@ -102,7 +103,7 @@ TEST_F(SearchRun, SecondRunShowsOnlyItsOwnRecords) {
     std::filesystem::remove(m_tmp / "a/y");
     SearchAll();
     EXPECT_EQ(Rows(), 1);
-    EXPECT_EQ(Dlg().m_core.m_saDupFiles.size(), 1u);
+    EXPECT_EQ(Dlg().m_core.RecordCount(), 1u);
     EXPECT_EQ(Dlg().m_core.m_nFilesFound, 2);
     EXPECT_EQ(Status(), StatusSummary(1, 4, 0, 2, 2));
     EXPECT_EQ(Dlg().m_core.m_saSearchPaths, std::vector<std::string>{m_tmp.Path()});
@@ -158,7 +159,7 @@ TEST_F(SearchRun, StopDuringMatchingKeepsWhatWasFound) {
     const CSearchCore& core = Dlg().m_core;
     EXPECT_EQ(Status(), StatusSummary(core.m_nDuplicates, core.m_nWastedBytes, 0, kFiles, 1));
     EXPECT_EQ(Rows(), core.m_nDuplicates);
-    EXPECT_EQ(core.m_saDupFiles.size(), std::size_t(core.m_nDuplicates));
+    EXPECT_EQ(core.RecordCount(), std::size_t(core.m_nDuplicates));
     if (stoppedInMatching) {
         EXPECT_LT(core.m_nDuplicates, kFiles / 2);
     }
