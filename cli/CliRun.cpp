@@ -74,6 +74,7 @@ void ShowProgress(CTerminalReporter& reporter, std::FILE* err) {
 // The paths in order, each one checked as the window checks it, and also that it opens as a
 // folder: a run over a folder that cannot be read would find nothing and say nothing.
 int AddSearchPaths(const CCliOptions& options, CSearchCore& core, std::FILE* err) {
+    CPathOverlapIndex added;
     for (const std::string& path : options.paths) {
         if (!SearchPathExists(path))
             return Fail(err, kExitBadArguments,
@@ -81,10 +82,11 @@ int AddSearchPaths(const CCliOptions& options, CSearchCore& core, std::FILE* err
         if (const int error = SearchPathOpenError(path))
             return Fail(err, kExitBadArguments,
                         EscapeForLine(path) + ": cannot be searched: " + std::strerror(error));
-        if (const auto overlap = FindOverlap(path, core.m_saSearchPaths))
+        if (const auto overlap = added.Find(path))
             return Fail(err, kExitBadArguments,
                         EscapeForLine(path) + ": " + std::string(kOverlapCaption) + "\n" +
                             OverlapMessage(EscapeForLine(core.m_saSearchPaths[*overlap])));
+        added.Add(path, core.m_saSearchPaths.size());
         core.m_saSearchPaths.push_back(path);
     }
     return kExitDone;

@@ -1,8 +1,5 @@
 #include "DeviceKind.h"
 
-#include "ThreadSchedule.h"
-
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -65,11 +62,4 @@ bool IsRotationalBlock(const fs::path& devicePath, const std::string& sysRoot, i
 
 bool IsRotationalDevice(std::uint64_t device, const std::string& sysRoot) {
     return IsRotationalNumbers(major(device), minor(device), sysRoot, 0);
-}
-
-int ReadHelpersFor(const std::vector<std::uint64_t>& devices) {
-    const bool spinning = std::any_of(devices.begin(), devices.end(), [](std::uint64_t device) {
-        return IsRotationalDevice(device);
-    });
-    return spinning ? 1 : CThreadSchedule::HelpersForMachine();
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // Whether the files of a device (a st_dev) lie on a spinning disk, where reads in parallel
 // only make the head seek back and forth. Virtual disks (virtio, Xen) report themselves as
@@ -11,7 +10,3 @@
 // cannot be told (no block device, no sysfs) is taken as not spinning. sysRoot is where
 // sysfs is mounted.
 bool IsRotationalDevice(std::uint64_t device, const std::string& sysRoot = "/sys");
-
-// Helper threads for reading files of these devices beside the caller's thread: one when any
-// of them spins, else one per processor.
-int ReadHelpersFor(const std::vector<std::uint64_t>& devices);

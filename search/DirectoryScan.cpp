@@ -3,22 +3,13 @@
 
 #include "SearchCore.h"
 
-#include "DeviceKind.h"
 #include "DirectoryWalker.h"
 #include "ExcludeMatch.h"
-#include "FolderPrefetch.h"
 #include "PathTrim.h"
 #include "SearchFlags.h"
 #include "StatusTexts.h"
-#include "ThreadSchedule.h"
-
-#include <algorithm>
 
 namespace {
-
-// Folders read ahead at once at most: enough to keep a device's queue full; the scan itself
-// waits for one folder at a time.
-constexpr int kMostScanHelpers = 8;
 
 // Whether the filters leave the entry out: its name matches an exclude pattern, or it is a
 // file outside the size limits. The size then comes from one status query here, relative to
@@ -37,19 +28,11 @@ bool LeftOut(const CSearchFilters& filters, const dirent64& entry, const CDirect
 
 } // namespace
 
-// Reading ahead on one processor would only take turns with the scan itself.
-int CSearchCore::ScanHelpers() const {
-    if (CThreadSchedule::ProcessorsForMachine() < 2)
-        return 0;
-    return std::min(kMostScanHelpers, ReadHelpersFor(SearchPathDevices()));
-}
-
 int CSearchCore::ScanDirectory(std::string path) {
     const bool wasEmpty = path.empty();
     path.resize(WithoutTrailingSlashes(path).size());
     // "/" trims to "", so that its entries come out as "/name"; an empty path names nothing.
-    CFolderPrefetch prefetch(ScanHelpers(), m_nHelperNice);
-    CDirectoryWalker walker(&prefetch);
+    CDirectoryWalker walker(m_prefetch);
     if (wasEmpty || !walker.EnterTop(std::move(path)) || !SearchActive())
         return 0;
 

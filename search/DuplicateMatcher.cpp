@@ -1,7 +1,8 @@
 #include "DuplicateMatcher.h"
 
-#include "DeviceKind.h"
-#include "SearchCore.h"
+#include "Crc32.h"
+#include "PackedStringList.h"
+#include "RunPlan.h"
 #include "SearchFlags.h"
 
 #include <algorithm>
@@ -44,6 +45,21 @@
 //     thread and report exactly as the plain pass does: turn i records the pairs whose
 //     original is i, waiting for its group if needed.
 //
+// The items and the threads:
+//
+//   groups, in the scan order of their first files:
+//     small group:  [Match: checksum, compare, hash, sort into classes]
+//     large group:  [ChecksumPart]...[ChecksumPart] -> [Compare] x T -> [HashPart] x T -> [Match]
+//                    reads shared out                 slices of the     files that      classes,
+//                                                     checksum values   differed        pairs
+//   items:  m_items, claimed in order by whichever thread is free (CThreadSchedule); an item
+//           waits only for the earlier items of its own group
+//   this thread:   turn 0, 1, 2, ... in scan order; turn i waits for the Match of the group
+//                  whose first file is i, then records the pairs whose original is i
+//   helpers:       m_input.plan.matchHelpers of them, T = helpers + 1; none where a disk spins
+//   read-ahead:    where a disk spins, one thread reads the files of a window in their order
+//                  on disk (CDiskOrderReadAhead) and this thread checksums them from memory
+//
 // The results equal the plain pass's as long as files do not change during the run: a file
 // that fails to be read fails in every pair, as it does there, and so does anything but a
 // regular file, which the checksum never reads. A file swapped or changed since the size pass
@@ -67,28 +83,28 @@ constexpr std::size_t kSpinningCompareChunk = 4 << 20;
 
 } // namespace
 
-CDuplicateMatcher::CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
-                                     std::vector<std::int64_t> sizes)
-    : m_core(core), m_identities(identities), m_sizes(std::move(sizes)) {}
+CDuplicateMatcher::CDuplicateMatcher(CMatchInput input, CMatchSink& sink)
+    : m_input(std::move(input)), m_sink(sink), m_identities(m_input.identities),
+      m_sizes(m_input.sizes) {}
 
 void CDuplicateMatcher::Run() {
     BuildGroups();
     const std::unique_ptr<CDiskOrderReadAhead> readAhead = ReadAheadOnSpinningDisks();
     m_readAhead = readAhead.get();
-    const int helpers = m_readAhead ? 0 : CThreadSchedule::HelpersForMachine();
+    const int helpers = m_readAhead ? 0 : m_input.plan.matchHelpers;
     BuildItems(static_cast<std::uint32_t>(helpers) + 1);
     m_threads.reserve(static_cast<std::size_t>(helpers) + 1);
     for (int t = 0; t <= helpers; ++t)
-        m_threads.emplace_back(m_core.m_crcTable, t,
+        m_threads.emplace_back(m_input.crc, t,
                                m_readAhead ? kSpinningCompareChunk : CFileReader::kBlockSize);
     CThreadSchedule schedule(
         m_items.size(), helpers,
         [this](std::size_t item, int thread) {
             return DoItem(item, m_threads[static_cast<std::size_t>(thread)]);
         },
-        m_core.m_nHelperNice);
+        m_input.plan.helperNice);
     m_schedule = &schedule;
-    const auto count = static_cast<std::uint32_t>(m_core.m_saFileSizes.size());
+    const auto count = static_cast<std::uint32_t>(m_input.sizeTexts.size());
     // The groups begun, with pairs still to record, by the original of their next pair. A file
     // is in one group at most, so the originals of one turn are all in one group.
     using Next = std::pair<std::uint32_t, std::uint32_t>; // (original, group)
@@ -97,7 +113,7 @@ void CDuplicateMatcher::Run() {
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!SearchActive())
             return;
-        m_core.ReportTurn(i);
+        m_sink.ReportTurn(i);
         if (begun < m_groups.size() && m_order[m_groups[begun].begin] == i) {
             const Group& group = m_groups[begun];
             if (!schedule.WaitForItem(group.matchItem))
@@ -120,7 +136,7 @@ void CDuplicateMatcher::Run() {
             const std::uint32_t j = m_order[duplicate];
             if (crcText.empty())
                 crcText = CrcText(m_crcs[original]);
-            m_core.AddDuplicateRecord(i, j, crcText, m_identities.Status(i, group.size),
+            m_sink.AddDuplicateRecord(i, j, crcText, m_identities.Status(i, group.size),
                                       m_identities.Status(j, group.size));
         }
         if (group.reported < group.pairs.size())
@@ -130,7 +146,7 @@ void CDuplicateMatcher::Run() {
 }
 
 void CDuplicateMatcher::BuildGroups() {
-    const CPackedStringList& sizeTexts = m_core.m_saFileSizes;
+    const CPackedStringList& sizeTexts = m_input.sizeTexts;
     std::vector<std::uint32_t> candidates;
     for (std::uint32_t i = 0; i < sizeTexts.size(); ++i)
         if (!sizeTexts[i].empty() && m_sizes[i] > 0 && m_identities.IsRegular(i))
@@ -140,7 +156,7 @@ void CDuplicateMatcher::BuildGroups() {
 
     m_order.reserve(candidates.size());
     std::vector<std::uint32_t> members;
-    std::size_t recordBound = m_core.RecordCount();
+    std::size_t recordBound = 0;
     for (std::size_t at = 0; at < candidates.size();) {
         const std::int64_t size = m_sizes[candidates[at]];
         std::size_t end = at + 1;
@@ -163,7 +179,7 @@ void CDuplicateMatcher::BuildGroups() {
     }
     std::vector<std::uint32_t>().swap(candidates);
     std::vector<std::int64_t>().swap(m_sizes);
-    m_core.ReserveRecords(recordBound);
+    m_sink.ReserveRecords(recordBound);
     m_crcs.resize(m_order.size());
     m_states.resize(m_order.size(), State::Waiting);
 
@@ -237,7 +253,7 @@ std::unique_ptr<CDiskOrderReadAhead> CDuplicateMatcher::ReadAheadOnSpinningDisks
     const std::vector<std::uint64_t> devices = m_identities.Devices();
     std::vector<bool> spinning(devices.size());
     for (std::size_t d = 0; d < devices.size(); ++d)
-        spinning[d] = m_core.m_bReadInDiskOrder || IsRotationalDevice(devices[d]);
+        spinning[d] = m_input.plan.ReadsInDiskOrder(devices[d]);
     if (std::find(spinning.begin(), spinning.end(), true) == spinning.end())
         return nullptr;
     std::uint32_t checksummed = 0;
@@ -251,7 +267,7 @@ std::unique_ptr<CDiskOrderReadAhead> CDuplicateMatcher::ReadAheadOnSpinningDisks
                                                FileStatus& expected) {
             return ReadAheadTarget(k, spinning, path, expected);
         },
-        m_core.m_nHelperNice);
+        m_input.plan.helperNice);
 }
 
 // The k-th file checksummed, when it lies on a spinning disk. On the read-ahead's thread: it
@@ -265,7 +281,7 @@ bool CDuplicateMatcher::ReadAheadTarget(std::uint32_t k, const std::vector<bool>
     const std::uint32_t file = m_order[group.begin + (k - group.checksummed)];
     if (!spinning[m_identities.DeviceIndex(file)])
         return false;
-    path = m_core.m_saFiles.c_str(file);
+    path = m_input.files.c_str(file);
     expected = m_identities.Status(file, group.size);
     return true;
 }
@@ -318,7 +334,7 @@ bool CDuplicateMatcher::AwaitItems(std::uint32_t begin, std::uint32_t end, Threa
 // for a group checksummed whole).
 bool CDuplicateMatcher::Checksum(const Group& group, std::uint32_t begin, std::uint32_t end,
                                  bool keep, ThreadState& thread) {
-    const CPackedStringList& files = m_core.m_saFiles;
+    const CPackedStringList& files = m_input.files;
     std::vector<unsigned char>& kept = thread.kept;
     kept.clear();
     for (std::uint32_t at = begin; at < end; ++at) {
@@ -373,7 +389,7 @@ bool CDuplicateMatcher::CompareWithFirsts(Group& group, std::uint32_t slice, std
         std::size_t end = run + 1;
         while (end < byCrc.size() && byCrc[end].first == byCrc[run].first)
             ++end;
-        if (m_core.m_bFastCrc) {
+        if (m_input.fast) {
             for (std::size_t k = run + 1; k < end; ++k)
                 compared.pairs.emplace_back(byCrc[run].second, byCrc[k].second);
         } else if (end - run >= 2 && !CompareWithFirst(group, run, end, compared, thread)) {
@@ -522,8 +538,8 @@ Comparison CDuplicateMatcher::Equal(const Group& group, std::uint32_t a, std::ui
     if (keptA == kNone || keptB == kNone) {
         const std::uint32_t fileA = m_order[a], fileB = m_order[b];
         return thread.sampler.Compare(
-            m_core.m_saFiles.c_str(fileA), m_identities.Status(fileA, group.size),
-            m_core.m_saFiles.c_str(fileB), m_identities.Status(fileB, group.size));
+            m_input.files.c_str(fileA), m_identities.Status(fileA, group.size),
+            m_input.files.c_str(fileB), m_identities.Status(fileB, group.size));
     }
     const std::vector<unsigned char>& kept = thread.kept;
     return std::memcmp(kept.data() + keptA, kept.data() + keptB,
@@ -542,6 +558,6 @@ bool CDuplicateMatcher::Hash(const Group& group, std::uint32_t at, ContentHash& 
         return true;
     }
     const std::uint32_t file = m_order[at];
-    return thread.sampler.FullHash(m_core.m_saFiles.c_str(file),
-                                   m_identities.Status(file, group.size), hash);
+    return thread.sampler.FullHash(m_input.files.c_str(file), m_identities.Status(file, group.size),
+                                   hash);
 }

@@ -3,6 +3,7 @@
 #include "DiskOrderReadAhead.h"
 #include "FileIdentities.h"
 #include "FileSampler.h"
+#include "MatchInput.h"
 #include "ThreadSchedule.h"
 
 #include <cstdint>
@@ -10,18 +11,14 @@
 #include <utility>
 #include <vector>
 
-class CSearchCore;
-
 // The matching pass of a run. It gives the records, counters, status texts and progress calls
 // of the plain pass that compares every file with every later file, but visits only the later
 // files of the same size and checksum, reads each file at most once for its checksum, and
 // sorts files of one checksum into classes of equal content instead of comparing every pair.
 class CDuplicateMatcher {
 public:
-    // identities and sizes[i] are those of file i from the size pass (valid where its size
-    // text is not empty). The sizes are let go once the files are grouped.
-    CDuplicateMatcher(CSearchCore& core, const CFileIdentities& identities,
-                      std::vector<std::int64_t> sizes);
+    // The sizes are let go once the files are grouped.
+    CDuplicateMatcher(CMatchInput input, CMatchSink& sink);
 
     void Run();
 
@@ -110,9 +107,10 @@ private:
     bool Hash(const Group& group, std::uint32_t at, ContentHash& hash, ThreadState& thread);
     static std::uint32_t KeptAt(const ThreadState& thread, const Group& group, std::uint32_t at);
 
-    CSearchCore& m_core;
+    CMatchInput m_input;
+    CMatchSink& m_sink;
     const CFileIdentities& m_identities;
-    std::vector<std::int64_t> m_sizes;
+    std::vector<std::int64_t>& m_sizes;
     std::vector<std::uint32_t> m_order; // candidates by size, each size's files in scan order
     // Per place in m_order: its file's checksum (valid when Ready) and state. Written only by
     // the item that owns the place, read by later items of its group and after its match.

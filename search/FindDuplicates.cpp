@@ -1,6 +1,5 @@
 #include "SearchCore.h"
 
-#include "DeviceKind.h"
 #include "DuplicateMatcher.h"
 #include "FileIdentities.h"
 #include "RecordTexts.h"
@@ -20,25 +19,15 @@ constexpr std::size_t kStatusChunk = 256;
 
 } // namespace
 
-// The devices of the search paths: where the status queries will mostly go.
-std::vector<std::uint64_t> CSearchCore::SearchPathDevices() const {
-    std::vector<std::uint64_t> devices;
-    for (const std::string& path : m_saSearchPaths) {
-        struct stat st;
-        if (::stat(path.c_str(), &st) == 0)
-            devices.push_back(st.st_dev);
-    }
-    return devices;
-}
-
 void CSearchCore::FindDuplicates() {
+    const CRunPlan plan = m_plan ? *m_plan : Plan();
     const std::size_t count = m_saFiles.size();
     m_reporter.SetStatusText(StatusReadingSizes());
     m_reporter.SetRange64(m_nFilesFound);
 
     // The status queries run ahead on helper threads, a chunk at a time; the texts, counts
     // and records still come here, file by file in scan order. A size of -1: no status.
-    const int helpers = ReadHelpersFor(SearchPathDevices());
+    const int helpers = plan.sizeHelpers;
     CFileIdentities identities(count, helpers + 1);
     std::vector<std::int64_t> sizes(count, -1);
     {
@@ -56,7 +45,7 @@ void CSearchCore::FindDuplicates() {
             return true;
         };
         CThreadSchedule statuses((count + kStatusChunk - 1) / kStatusChunk, helpers, queryChunk,
-                                 m_nHelperNice);
+                                 plan.helperNice);
         m_saFileSizes.reserve(count);
         // Later names of an empty file already listed are the same file, not another empty
         // file.
@@ -80,7 +69,10 @@ void CSearchCore::FindDuplicates() {
         }
     }
 
-    CDuplicateMatcher(*this, identities, std::move(sizes)).Run();
+    CDuplicateMatcher(
+        {m_saFiles, m_saFileSizes, identities, std::move(sizes), m_crcTable, m_bFastCrc != 0, plan},
+        *this)
+        .Run();
     ReportSummary();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,20 @@ bool PathsOverlap(std::string_view newPath, std::string_view storedPath);
 // Index of the first stored path, from index 0 upward, that the new path overlaps.
 std::optional<std::size_t> FindOverlap(std::string_view newPath,
                                        const std::vector<std::string>& storedPaths);
+
+// The same rule over many paths added one after another (thousands given on a command line):
+// the stored paths sorted, so that finding an overlap takes time in the new path's depth and
+// the logarithm of their number instead of a look at every one.
+class CPathOverlapIndex {
+public:
+    // The path stored as entry `index` of the list.
+    void Add(std::string_view path, std::size_t index);
+    // What FindOverlap gives for the paths added.
+    std::optional<std::size_t> Find(std::string_view newPath) const;
+
+private:
+    std::map<std::string, std::size_t, std::less<>> m_paths; // trimmed
+};
 
 // The refusal text, naming the stored path as it was stored.
 std::string OverlapMessage(std::string_view storedPath);

@@ -1,5 +1,6 @@
 #include "SearchCore.h"
 
+#include "FolderPrefetch.h"
 #include "SearchFlags.h"
 
 void CSearchCore::RunSearch() {
@@ -18,12 +19,27 @@ void CSearchCore::RunSearch() {
     m_reporter.SetRange64(100);
     m_reporter.SetPos64(0);
 
-    // No stop test here: once the flag is cleared each remaining scan returns at once.
-    for (const std::string& path : m_saSearchPaths)
-        ScanDirectory(path);
+    m_plan = Plan();
+    struct PlanEnd {
+        std::optional<CRunPlan>& plan;
+        ~PlanEnd() { plan.reset(); }
+    } planEnd{m_plan};
+    {
+        // One read-ahead for every search path: its helpers start once, however many there are.
+        CFolderPrefetch prefetch(m_plan->scanHelpers, m_plan->helperNice);
+        m_prefetch = &prefetch;
+        // No stop test here: once the flag is cleared each remaining scan returns at once.
+        for (const std::string& path : m_saSearchPaths)
+            ScanDirectory(path);
+        m_prefetch = nullptr;
+    }
 
     if (!m_saFiles.empty())
         FindDuplicates();
+}
+
+CRunPlan CSearchCore::Plan() const {
+    return PlanRun(m_saSearchPaths, m_nHelperNice, m_bReadInDiskOrder, ProcessorsForMachine());
 }
 
 void CSearchCore::EndSearch() {

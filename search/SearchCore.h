@@ -2,9 +2,11 @@
 
 #include "Crc32.h"
 #include "FileStatus.h"
+#include "MatchInput.h"
 #include "PackedStringList.h"
 #include "PairCheck.h"
 #include "ResultRecords.h"
+#include "RunPlan.h"
 #include "SearchFilters.h"
 #include "SearchReporter.h"
 
@@ -15,12 +17,14 @@
 #include <string_view>
 #include <vector>
 
+class CFolderPrefetch;
+
 // A growable list of byte strings; indexes stay valid as entries are appended.
 using CStringList = std::vector<std::string>;
 
 // The search state and the operations of a run. The main dialog owns one and implements
 // the reporter; the command line and the tests use it directly.
-class CSearchCore {
+class CSearchCore : private CMatchSink {
 public:
     explicit CSearchCore(CSearchReporter& reporter) : m_reporter(reporter) {}
 
@@ -110,21 +114,24 @@ public:
 
 private:
     friend class CDeleteAllWorker;
-    friend class CDuplicateMatcher;
     friend class CSearchWorker;
 
-    std::vector<std::uint64_t> SearchPathDevices() const;
-    int ScanHelpers() const;
-    void ReportTurn(std::uint32_t i);
-    void ReserveRecords(std::size_t count) { m_records.Reserve(count); }
-    void AddEmptyRecord(std::size_t i, const FileStatus& identity);
+    // What matching tells the core.
+    void ReportTurn(std::uint32_t i) override;
+    void ReserveRecords(std::size_t more) override { m_records.Reserve(RecordCount() + more); }
     void AddDuplicateRecord(std::size_t original, std::size_t duplicate, const std::string& crcText,
                             const FileStatus& originalIdentity,
-                            const FileStatus& duplicateIdentity);
+                            const FileStatus& duplicateIdentity) override;
+    void AddEmptyRecord(std::size_t i, const FileStatus& identity);
     void ReportSummary();
 
     CSearchReporter& m_reporter;
     CResultRecords m_records;
+    // The run's plan, made by RunSearch and held until it ends; a size and matching pass
+    // called on its own makes one, and a scan called on its own reads no folders ahead.
+    CRunPlan Plan() const;
+    std::optional<CRunPlan> m_plan;
+    CFolderPrefetch* m_prefetch = nullptr;
     // The worker's per-file status text, reused so that it is not allocated for every file.
     std::string m_statusText;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -40,22 +39,6 @@ CThreadSchedule::~CThreadSchedule() {
     m_quit.store(true);
     for (std::thread& helper : m_helpers)
         helper.join();
-}
-
-int CThreadSchedule::ProcessorsForMachine() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    int processors = 0;
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        processors = CPU_COUNT(&set);
-    if (processors <= 0)
-        processors = static_cast<int>(std::thread::hardware_concurrency());
-    return std::max(1, processors);
-}
-
-int CThreadSchedule::HelpersForMachine() {
-    // One helper even on one processor: its reads overlap the caller's reporting.
-    return std::max(1, ProcessorsForMachine() - 1);
 }
 
 bool CThreadSchedule::WaitForItem(std::size_t item) {

@@ -32,12 +32,6 @@ public:
     CThreadSchedule(const CThreadSchedule&) = delete;
     CThreadSchedule& operator=(const CThreadSchedule&) = delete;
 
-    // The helpers a schedule should have on this machine: one per processor this process may
-    // run on, besides the caller's.
-    static int HelpersForMachine();
-    // The processors this process may run on.
-    static int ProcessorsForMachine();
-
     // Caller's thread only. Returns once the item is done (true) or its work stopped (false),
     // doing unclaimed later items in the meantime.
     bool WaitForItem(std::size_t item);

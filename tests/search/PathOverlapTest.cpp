@@ -19,6 +19,9 @@ class PathOverlapCases : public ::testing::TestWithParam<OverlapCase> {};
 TEST_P(PathOverlapCases, EqualBelowOrAboveAtASlash) {
     const OverlapCase& c = GetParam();
     EXPECT_EQ(PathsOverlap(c.added, c.stored), c.overlaps) << c.added << " vs " << c.stored;
+    CPathOverlapIndex index;
+    index.Add(c.stored, 7);
+    EXPECT_EQ(index.Find(c.added), c.overlaps ? std::optional<std::size_t>(7) : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,11 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
 
 TEST(PathOverlap, FindOverlapStopsAtFirstStoredPath) {
-    const std::vector<std::string> stored{"/x/One", "/y/two", "/x/One/Sub"};
-    EXPECT_EQ(FindOverlap("/x/One/Sub/deeper", stored), 0u);
-    EXPECT_EQ(FindOverlap("/y", stored), 1u);
-    EXPECT_FALSE(FindOverlap("/x/one/sub", stored).has_value());
+    // Stored paths may overlap when they did not come through the rule; the first one counts,
+    // in the index too.
+    const std::vector<std::string> stored{"/x/One", "/y/two", "/x/One/Sub", "/x/b", "/x/a"};
+    CPathOverlapIndex index;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        index.Add(stored[i], i);
+    for (const auto& [added, first] :
+         std::vector<std::pair<std::string, std::optional<std::size_t>>>{
+             {"/x/One/Sub/deeper", 0}, {"/y", 1}, {"/x/one/sub", {}}, {"/x", 0}, {"/x/a/", 4}}) {
+        EXPECT_EQ(FindOverlap(added, stored), first) << added;
+        EXPECT_EQ(index.Find(added), first) << added;
+    }
     EXPECT_FALSE(FindOverlap("/x/One", {}).has_value());
+    EXPECT_FALSE(CPathOverlapIndex().Find("/x/One").has_value());
 }
 
 TEST(PathOverlap, MessageNamesStoredPathAsItWasStored) {
