@@ -4,13 +4,8 @@
 #include "ResultActions.h"
 
 #include <cstdio>
-#include <optional>
-#include <string>
 
 class CSearchCore;
-
-// The action an option such as "--trash" asks for; none for any other argument.
-std::optional<ReclaimAction> CliActionOption(const std::string& arg);
 
 // Acts on every record's duplicate in the order found (or, in a dry run, re-checks and tells
 // what it would do), writing one line per record to `out` in the format and the action's

@@ -4,7 +4,9 @@
 #include "SizeText.h"
 
 #include <getopt.h>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -17,32 +19,49 @@ enum OptionId : int {
     kExclude,
     kMinSize,
     kMaxSize,
-    kTrash,
-    kLink,
-    kClone,
-    kDelete,
     kDryRun,
     kVersion,
+    // One id per action, in the order of ActionKinds().
+    kFirstAction,
 };
 
-// One row per option; a new option is a row here and a case in Apply.
-constexpr option kLongOptions[] = {
-    {"fast", no_argument, nullptr, kFast},
-    {"include-empty", no_argument, nullptr, kIncludeEmpty},
-    {"format", required_argument, nullptr, kFormat},
-    {"null", no_argument, nullptr, kNull},
-    {"exclude", required_argument, nullptr, kExclude},
-    {"min-size", required_argument, nullptr, kMinSize},
-    {"max-size", required_argument, nullptr, kMaxSize},
-    {"trash", no_argument, nullptr, kTrash},
-    {"link", no_argument, nullptr, kLink},
-    {"clone", no_argument, nullptr, kClone},
-    {"delete", no_argument, nullptr, kDelete},
-    {"dry-run", no_argument, nullptr, kDryRun},
-    {"help", no_argument, nullptr, kHelp},
-    {"version", no_argument, nullptr, kVersion},
-    {nullptr, 0, nullptr, 0},
-};
+// One row per option; a new option is a row here and a case in Apply. The actions' options
+// come from their table.
+const std::vector<option>& LongOptions() {
+    static const std::vector<option> options = [] {
+        std::vector<option> all = {
+            {"fast", no_argument, nullptr, kFast},
+            {"include-empty", no_argument, nullptr, kIncludeEmpty},
+            {"format", required_argument, nullptr, kFormat},
+            {"null", no_argument, nullptr, kNull},
+            {"exclude", required_argument, nullptr, kExclude},
+            {"min-size", required_argument, nullptr, kMinSize},
+            {"max-size", required_argument, nullptr, kMaxSize},
+        };
+        int id = kFirstAction;
+        for (const CActionKind& kind : ActionKinds())
+            all.push_back({kind.name.data(), no_argument, nullptr, id++});
+        all.insert(all.end(), {{"dry-run", no_argument, nullptr, kDryRun},
+                               {"help", no_argument, nullptr, kHelp},
+                               {"version", no_argument, nullptr, kVersion},
+                               {nullptr, 0, nullptr, 0}});
+        return all;
+    }();
+    return options;
+}
+
+// "--trash, --link, --clone and --delete".
+std::string ActionOptions() {
+    std::string text;
+    const std::span<const CActionKind> kinds = ActionKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        text.append(i == 0                  ? ""
+                    : i + 1 == kinds.size() ? " and "
+                                            : ", ")
+            .append("--")
+            .append(kinds[i].name);
+    return text;
+}
 // "-" first: each path comes back in its place, as code 1, whatever POSIXLY_CORRECT says;
 // ":" next: a missing value is told apart from an unknown option.
 constexpr char kShortOptions[] = "-:0h";
@@ -58,7 +77,7 @@ constexpr FormatName kFormats[] = {{"text", RecordFormat::Text},
                                    {"null", RecordFormat::Null}};
 
 std::string LongName(int id) {
-    for (const option& o : kLongOptions)
+    for (const option& o : LongOptions())
         if (o.name && o.val == id)
             return std::string("--") + o.name;
     return {};
@@ -76,7 +95,7 @@ std::string OptionError(int code, int refused, const std::string& text) {
     const std::string name = text.substr(2, text.find('=') - 2);
     std::string matches;
     int count = 0;
-    for (const option& o : kLongOptions)
+    for (const option& o : LongOptions())
         if (o.name && std::string_view(o.name).substr(0, name.size()) == name)
             matches += (count++ ? ", --" : "--") + std::string(o.name);
     if (count > 1)
@@ -117,19 +136,6 @@ std::string Apply(int id, const char* value, CCliOptions& options) {
         (id == kMinSize ? options.filters.minSize : options.filters.maxSize) = *size;
         break;
     }
-    case kTrash:
-    case kLink:
-    case kClone:
-    case kDelete: {
-        const ReclaimAction action = id == kTrash   ? ReclaimAction::Trash
-                                     : id == kLink  ? ReclaimAction::HardLink
-                                     : id == kClone ? ReclaimAction::Clone
-                                                    : ReclaimAction::Delete;
-        if (options.action && *options.action != action)
-            return "at most one of --trash, --link, --clone and --delete";
-        options.action = action;
-        break;
-    }
     case kDryRun:
         options.dryRun = true;
         break;
@@ -139,8 +145,16 @@ std::string Apply(int id, const char* value, CCliOptions& options) {
     case kVersion:
         options.version = true;
         break;
-    default:
+    default: {
+        const std::span<const CActionKind> kinds = ActionKinds();
+        if (id < kFirstAction || id >= kFirstAction + static_cast<int>(kinds.size()))
+            break;
+        const ReclaimAction action = kinds[static_cast<std::size_t>(id - kFirstAction)].action;
+        if (options.action && *options.action != action)
+            return "at most one of " + ActionOptions();
+        options.action = action;
         break;
+    }
     }
     return {};
 }
@@ -160,8 +174,8 @@ CCliOptions ParseCliOptions(const std::vector<std::string>& args) {
     // getopt_long keeps its state in globals: 0 starts it afresh, so it can parse again.
     optind = 0;
     opterr = 0;
-    for (int code;
-         (code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
+    for (int code; (code = getopt_long(argc, argv.data(), kShortOptions, LongOptions().data(),
+                                       nullptr)) != -1;) {
         if (code == 1) {
             options.paths.emplace_back(optarg);
             continue;
@@ -184,7 +198,7 @@ CCliOptions ParseCliOptions(const std::vector<std::string>& args) {
     else if (options.paths.empty())
         options.error = "no PATH given";
     else if (options.dryRun && !options.action)
-        options.error = "--dry-run needs one of --trash, --link, --clone and --delete";
+        options.error = "--dry-run needs one of " + ActionOptions();
     return options;
 }
 

@@ -12,3 +12,6 @@ struct CCheckedFile {
 // original when the record has one (an empty file's record has none). False when either
 // file changed, vanished or is no longer a regular file, or the record is blank.
 bool RecheckRecord(const CSearchCore& core, int k, CCheckedFile& duplicate, CCheckedFile& original);
+// Deletes a re-checked file through the folder the check opened, unless the user may not write
+// it (a file with no write bit counts as read-only for root too).
+bool UnlinkCheckedFile(const CCheckedFile& file);

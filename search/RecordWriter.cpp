@@ -1,114 +1,241 @@
 #include "RecordWriter.h"
 
+#include "ResultGroups.h"
 #include "SearchCore.h"
 #include "StatusTexts.h"
-#include "Utf8.h"
-
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
-std::size_t Utf8Length(std::string_view text, std::size_t pos) {
-    char32_t cp;
-    return Utf8SequenceLength(text, pos, cp);
+// One format, whole: what it writes before the first entry, for each record (with what an
+// action made of it, in an action's listing), and after the last. Only json ends a listing of
+// records with more than a close: the groups and the counters, from the run.
+class CFormatWriter {
+public:
+    struct Run {
+        const CSearchCore& core;
+        const std::vector<int>& records;
+    };
+
+    virtual void Head(std::string& out, bool outcomes) const = 0;
+    virtual void Entry(std::string& out, std::size_t at, const CListedRecord& r,
+                       const CListedOutcome* outcome) const = 0;
+    // run: the records listed, or none for an action's listing.
+    virtual void Foot(std::string&, std::size_t /*entries*/, const Run* /*run*/) const {}
+
+protected:
+    ~CFormatWriter() = default;
+};
+
+// The result word of an outcome: "done", "failed", "would be done", "would fail",
+// "passed over".
+std::string_view ResultWord(const CListedOutcome& outcome) {
+    switch (outcome.result) {
+    case CActionOutcome::Result::Done:
+        return outcome.dryRun ? "would be done" : "done";
+    case CActionOutcome::Result::Failed:
+        return outcome.dryRun ? "would fail" : "failed";
+    case CActionOutcome::Result::PassedOver:
+        break;
+    }
+    return "passed over";
 }
 
-void AppendHex(std::string& out, const char* prefix, unsigned char byte) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    out += prefix;
-    out += kDigits[byte >> 4];
-    out += kDigits[byte & 0xF];
+bool Failed(const CListedOutcome& outcome) {
+    return outcome.result == CActionOutcome::Result::Failed;
+}
+
+class CTextWriter final : public CFormatWriter {
+public:
+    void Head(std::string&, bool) const override {}
+    // "CRC  SIZE  ORIGINAL  =>  DUPLICATE"; for an action, what it did and the path.
+    void Entry(std::string& out, std::size_t, const CListedRecord& r,
+               const CListedOutcome* outcome) const override {
+        if (outcome) {
+            if (outcome->result == CActionOutcome::Result::Done)
+                out.append(outcome->dryRun ? outcome->kind.would : outcome->kind.done);
+            else
+                out.append(ResultWord(*outcome)).append(" (").append(outcome->reason).append(")");
+            out.append(": ").append(EscapeForLine(r.duplicate)).append("\n");
+            return;
+        }
+        out.append(r.crc).append("  ").append(r.size).append("  ");
+        out.append(r.emptyFile ? NoOriginalEmptyFile() : EscapeForLine(r.original));
+        out.append("  =>  ").append(EscapeForLine(r.duplicate)).append("\n");
+    }
+};
+
+// The forms for scripts: the four fields with a separator between them, an empty file's
+// original as an empty field.
+void AppendFields(std::string& out, const CListedRecord& r, char separator,
+                  std::string (*escape)(std::string_view)) {
+    out.append(r.crc).append(1, separator).append(r.size).append(1, separator);
+    if (!r.emptyFile)
+        out.append(escape(r.original));
+    out.append(1, separator).append(escape(r.duplicate));
+}
+
+class CTsvWriter final : public CFormatWriter {
+public:
+    void Head(std::string&, bool) const override {}
+    void Entry(std::string& out, std::size_t, const CListedRecord& r,
+               const CListedOutcome* outcome) const override {
+        AppendFields(out, r, '\t', &EscapeForLine);
+        if (outcome) {
+            out.append("\t").append(ResultWord(*outcome));
+            if (Failed(*outcome))
+                out.append(": ").append(EscapeForLine(outcome->reason));
+        }
+        out.append("\n");
+    }
+};
+
+// RFC 4180: a header line, and every record ends with CR LF.
+class CCsvWriter final : public CFormatWriter {
+public:
+    void Head(std::string& out, bool outcomes) const override {
+        out.append(outcomes ? "crc,size,original,duplicate,result\r\n"
+                            : "crc,size,original,duplicate\r\n");
+    }
+    void Entry(std::string& out, std::size_t, const CListedRecord& r,
+               const CListedOutcome* outcome) const override {
+        AppendFields(out, r, ',', &CsvField);
+        if (outcome) {
+            std::string result(ResultWord(*outcome));
+            if (Failed(*outcome))
+                result.append(": ").append(outcome->reason);
+            out.append(",").append(CsvField(result));
+        }
+        out.append("\r\n");
+    }
+};
+
+// A listing of records is one object: the records, the records grouped by original, and the
+// run's counters; an action's listing is an array of the records with what became of each.
+class CJsonWriter final : public CFormatWriter {
+public:
+    void Head(std::string& out, bool outcomes) const override {
+        out.append(outcomes ? "[" : "{\n\"records\": [");
+    }
+    void Entry(std::string& out, std::size_t at, const CListedRecord& r,
+               const CListedOutcome* outcome) const override {
+        out.append(at == 0 ? "\n{" : ",\n{");
+        out.append("\"crc\": ").append(JsonString(r.crc));
+        out.append(", \"size\": ").append(r.size);
+        out.append(", \"original\": ").append(r.emptyFile ? "null" : JsonString(r.original));
+        out.append(", \"duplicate\": ").append(JsonString(r.duplicate));
+        if (outcome) {
+            out.append(", \"action\": ").append(JsonString(outcome->kind.name));
+            out.append(", \"result\": ").append(JsonString(ResultWord(*outcome)));
+            out.append(", \"reason\": ")
+                .append(outcome->reason.empty() ? "null" : JsonString(outcome->reason));
+        }
+        out.append("}");
+    }
+    void Foot(std::string& out, std::size_t entries, const Run* run) const override {
+        if (!run) {
+            out.append(entries == 0 ? "]\n" : "\n]\n");
+            return;
+        }
+        out.append(entries == 0 ? "],\n" : "\n],\n");
+        AppendGroups(out, *run);
+        AppendSummary(out, run->core);
+        out.append("}\n");
+    }
+
+private:
+    // The records of each original among those listed, in the order its first record comes
+    // in the listing; an empty file's record has no original and is in no group.
+    static void AppendGroups(std::string& out, const Run& run) {
+        const CResultGroups groups(run.core);
+        std::vector<std::vector<int>> listed;
+        std::vector<std::size_t> at(groups.Count(), CResultGroups::kNone);
+        for (const int k : run.records) {
+            const std::size_t g = groups.GroupOf(k);
+            if (g == CResultGroups::kNone)
+                continue;
+            if (at[g] == CResultGroups::kNone) {
+                at[g] = listed.size();
+                listed.emplace_back();
+            }
+            listed[at[g]].push_back(k);
+        }
+        out.append("\"groups\": [");
+        for (std::size_t g = 0; g < listed.size(); ++g) {
+            const CListedRecord first = ListedRecord(*run.core.Record(listed[g].front()));
+            out.append(g == 0 ? "\n" : ",\n");
+            out.append("{\"crc\": ").append(JsonString(first.crc));
+            out.append(", \"size\": ").append(first.size);
+            out.append(", \"original\": ").append(JsonString(first.original));
+            out.append(", \"duplicates\": [");
+            for (std::size_t d = 0; d < listed[g].size(); ++d) {
+                out.append(d == 0 ? "" : ", ");
+                out.append(JsonString(run.core.Record(listed[g][d])->duplicate));
+            }
+            out.append("]}");
+        }
+        out.append(listed.empty() ? "],\n" : "\n],\n");
+    }
+    static void AppendSummary(std::string& out, const CSearchCore& core) {
+        out.append("\"summary\": {");
+        auto field = [&out](const char* name, std::int64_t value, bool last = false) {
+            out.append("\"").append(name).append("\": ").append(std::to_string(value));
+            out.append(last ? "}\n" : ", ");
+        };
+        field("duplicate_files", core.m_nDuplicates);
+        field("wasted_bytes", core.m_nWastedBytes);
+        if (core.m_bIncludeEmptyFiles)
+            field("empty_files", core.m_nEmptyFiles);
+        field("unaccessible", core.m_nUnaccessible);
+        field("total_files", core.m_nFilesFound);
+        field("total_directories", core.m_nDirsFound, true);
+    }
+};
+
+// For xargs -0: each duplicate's path (in an action's listing, only those done or that would
+// be) and a NUL, nothing else.
+class CNullWriter final : public CFormatWriter {
+public:
+    void Head(std::string&, bool) const override {}
+    void Entry(std::string& out, std::size_t, const CListedRecord& r,
+               const CListedOutcome* outcome) const override {
+        if (outcome && outcome->result != CActionOutcome::Result::Done)
+            return;
+        out.append(r.duplicate).push_back('\0');
+    }
+};
+
+const CFormatWriter& WriterOf(RecordFormat format) {
+    static const CTextWriter text;
+    static const CTsvWriter tsv;
+    static const CCsvWriter csv;
+    static const CJsonWriter json;
+    static const CNullWriter null;
+    switch (format) {
+    case RecordFormat::Tsv:
+        return tsv;
+    case RecordFormat::Csv:
+        return csv;
+    case RecordFormat::Json:
+        return json;
+    case RecordFormat::Null:
+        return null;
+    case RecordFormat::Text:
+        break;
+    }
+    return text;
+}
+
+// Writes through one FILE and remembers whether every write got through.
+bool Write(std::FILE* out, std::string_view text) {
+    return text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
 } // namespace
 
-std::string EscapeForLine(std::string_view path) {
-    std::string out;
-    out.reserve(path.size());
-    for (std::size_t pos = 0; pos < path.size();) {
-        const auto byte = static_cast<unsigned char>(path[pos]);
-        const std::size_t len = Utf8Length(path, pos);
-        if (len == 0) {
-            AppendHex(out, "\\x", byte);
-            ++pos;
-            continue;
-        }
-        if (len > 1) {
-            out.append(path, pos, len);
-        } else if (byte == '\\') {
-            out += "\\\\";
-        } else if (byte == '\t') {
-            out += "\\t";
-        } else if (byte == '\n') {
-            out += "\\n";
-        } else if (byte == '\r') {
-            out += "\\r";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            AppendHex(out, "\\x", byte);
-        } else {
-            out += static_cast<char>(byte);
-        }
-        pos += len;
-    }
-    return out;
-}
-
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    out.reserve(text.size() + 2);
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        const std::size_t len = Utf8Length(text, pos);
-        if (len == 0) {
-            AppendHex(out, "\\udc", byte);
-            ++pos;
-            continue;
-        }
-        if (len > 1) {
-            out.append(text, pos, len);
-        } else if (byte == '"') {
-            out += "\\\"";
-        } else if (byte == '\\') {
-            out += "\\\\";
-        } else if (byte == '\n') {
-            out += "\\n";
-        } else if (byte == '\t') {
-            out += "\\t";
-        } else if (byte == '\r') {
-            out += "\\r";
-        } else if (byte < 0x20) {
-            AppendHex(out, "\\u00", byte);
-        } else {
-            out += static_cast<char>(byte);
-        }
-        pos += len;
-    }
-    out += '"';
-    return out;
-}
-
-std::string CsvField(std::string_view text) {
-    std::string field;
-    field.reserve(text.size());
-    bool quote = false;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        const std::size_t len = Utf8Length(text, pos);
-        if (len == 0) {
-            AppendHex(field, "\\x", byte);
-            ++pos;
-            continue;
-        }
-        if (byte == '\\')
-            field += '\\';
-        else if (byte == '"')
-            field += '"';
-        quote = quote || byte == ',' || byte == '"' || byte == '\n' || byte == '\r';
-        field.append(text, pos, len);
-        pos += len;
-    }
-    return quote ? '"' + field + '"' : field;
+CListedRecord ListedRecord(const CRecordView& record) {
+    using Field = CRecordView::Field;
+    return {record.Shown(Field::Crc), record.size, record.original, record.duplicate,
+            record.EmptyFile()};
 }
 
 std::vector<int> AllRecords(const CSearchCore& core) {
@@ -118,180 +245,41 @@ std::vector<int> AllRecords(const CSearchCore& core) {
     return records;
 }
 
-namespace {
-
-// Writes through one FILE and remembers whether every write got through.
-class Output {
-public:
-    explicit Output(std::FILE* out) : m_out(out) {}
-    void Write(std::string_view text) {
-        if (m_ok && !text.empty() && std::fwrite(text.data(), 1, text.size(), m_out) != text.size())
-            m_ok = false;
-    }
-    bool Ok() const { return m_ok && !std::ferror(m_out); }
-
-private:
-    std::FILE* m_out;
-    bool m_ok = true;
-};
-
-// Record k's four fields as the writers show them.
-struct RecordView {
-    std::string_view crc;
-    std::string_view size;
-    std::string_view original;
-    std::string_view duplicate;
-    bool empty; // an empty file's record: no original
-};
-
-RecordView View(const CSearchCore& core, int k) {
-    const std::optional<CRecordView> record = core.Record(k);
-    if (!record)
-        return {{}, {}, {}, {}, true};
-    using Field = CRecordView::Field;
-    return {record->Shown(Field::Crc), record->size, record->original, record->duplicate,
-            record->EmptyFile()};
-}
-
-// The forms for scripts: the four fields with a separator between them, an empty file's
-// original as an empty field.
-void AppendFields(std::string& line, const RecordView& r, char separator,
-                  std::string (*escape)(std::string_view), std::string_view end) {
-    line.append(r.crc).append(1, separator).append(r.size).append(1, separator);
-    if (!r.empty)
-        line.append(escape(r.original));
-    line.append(1, separator).append(escape(r.duplicate)).append(end);
-}
-
-// The fields alone, with no line end; the record's object's members for json.
-void AppendFieldsOf(std::string& line, const RecordView& r, RecordFormat format) {
-    switch (format) {
-    case RecordFormat::Text:
-        line.append(r.crc).append("  ").append(r.size).append("  ");
-        line.append(r.empty ? NoOriginalEmptyFile() : EscapeForLine(r.original));
-        line.append("  =>  ").append(EscapeForLine(r.duplicate));
-        break;
-    case RecordFormat::Tsv:
-        AppendFields(line, r, '\t', &EscapeForLine, "");
-        break;
-    case RecordFormat::Csv:
-        AppendFields(line, r, ',', &CsvField, "");
-        break;
-    case RecordFormat::Json:
-        line.append("\"crc\": ").append(JsonString(r.crc));
-        line.append(", \"size\": ").append(r.size);
-        line.append(", \"original\": ").append(r.empty ? "null" : JsonString(r.original));
-        line.append(", \"duplicate\": ").append(JsonString(r.duplicate));
-        break;
-    case RecordFormat::Null:
-        line.append(r.duplicate);
-        break;
-    }
-}
-
-void AppendLine(std::string& line, const RecordView& r, RecordFormat format) {
-    if (format == RecordFormat::Json)
-        line.push_back('{');
-    AppendFieldsOf(line, r, format);
-    switch (format) {
-    case RecordFormat::Text:
-    case RecordFormat::Tsv:
-        line.push_back('\n');
-        break;
-    case RecordFormat::Csv:
-        // RFC 4180 ends every record with CR LF.
-        line.append("\r\n");
-        break;
-    case RecordFormat::Json:
-        line.push_back('}');
-        break;
-    case RecordFormat::Null:
-        line.push_back('\0');
-        break;
-    }
-}
-
-// The records of each original, in the order its first record comes; an empty file's record
-// has no original and is in no group.
-std::vector<std::vector<int>> Groups(const CSearchCore& core, const std::vector<int>& records) {
-    std::vector<std::vector<int>> groups;
-    std::unordered_map<std::string_view, std::size_t> byOriginal;
-    for (int k : records) {
-        const RecordView r = View(core, k);
-        if (r.empty)
-            continue;
-        const auto [at, added] = byOriginal.try_emplace(r.original, groups.size());
-        if (added)
-            groups.emplace_back();
-        groups[at->second].push_back(k);
-    }
-    return groups;
-}
-
-void WriteJsonGroups(const CSearchCore& core, const std::vector<int>& records, Output& out) {
-    const std::vector<std::vector<int>> groups = Groups(core, records);
-    out.Write("\"groups\": [");
-    std::string line;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const RecordView first = View(core, groups[g].front());
-        line.assign(g == 0 ? "\n" : ",\n");
-        line.append("{\"crc\": ").append(JsonString(first.crc));
-        line.append(", \"size\": ").append(first.size);
-        line.append(", \"original\": ").append(JsonString(first.original));
-        line.append(", \"duplicates\": [");
-        for (std::size_t d = 0; d < groups[g].size(); ++d) {
-            line.append(d == 0 ? "" : ", ");
-            line.append(JsonString(View(core, groups[g][d]).duplicate));
-        }
-        line.append("]}");
-        out.Write(line);
-    }
-    out.Write(groups.empty() ? "],\n" : "\n],\n");
-}
-
-void WriteJsonSummary(const CSearchCore& core, Output& out) {
-    std::string line = "\"summary\": {";
-    auto field = [&line](const char* name, std::int64_t value, bool last = false) {
-        line.append("\"").append(name).append("\": ").append(std::to_string(value));
-        line.append(last ? "}\n" : ", ");
-    };
-    field("duplicate_files", core.m_nDuplicates);
-    field("wasted_bytes", core.m_nWastedBytes);
-    if (core.m_bIncludeEmptyFiles)
-        field("empty_files", core.m_nEmptyFiles);
-    field("unaccessible", core.m_nUnaccessible);
-    field("total_files", core.m_nFilesFound);
-    field("total_directories", core.m_nDirsFound, true);
-    out.Write(line);
-}
-
-} // namespace
-
-void AppendRecordFields(std::string& line, const CSearchCore& core, int k, RecordFormat format) {
-    AppendFieldsOf(line, View(core, k), format);
-}
-
 bool WriteRecords(const CSearchCore& core, const std::vector<int>& records, RecordFormat format,
-                  std::FILE* file) {
-    Output out(file);
-    const bool json = format == RecordFormat::Json;
-    if (json)
-        out.Write("{\n\"records\": [");
-    if (format == RecordFormat::Csv)
-        out.Write("crc,size,original,duplicate\r\n");
-    std::string line;
-    for (std::size_t at = 0; at < records.size(); ++at) {
-        line.clear();
-        if (json)
-            line.append(at == 0 ? "\n" : ",\n");
-        AppendLine(line, View(core, records[at]), format);
-        out.Write(line);
+                  std::FILE* out) {
+    const CFormatWriter& writer = WriterOf(format);
+    std::string text;
+    writer.Head(text, false);
+    bool ok = Write(out, text);
+    for (std::size_t at = 0; at < records.size() && ok; ++at) {
+        text.clear();
+        const std::optional<CRecordView> record = core.Record(records[at]);
+        writer.Entry(text, at, record ? ListedRecord(*record) : CListedRecord{}, nullptr);
+        ok = Write(out, text);
     }
-    if (json) {
-        out.Write(records.empty() ? "],\n" : "\n],\n");
-        WriteJsonGroups(core, records, out);
-        WriteJsonSummary(core, out);
-        out.Write("}\n");
-    }
-    return out.Ok();
+    text.clear();
+    const CFormatWriter::Run run{core, records};
+    writer.Foot(text, records.size(), &run);
+    ok = ok && Write(out, text);
+    return ok && !std::ferror(out);
+}
+
+COutcomeListing::COutcomeListing(RecordFormat format, std::FILE* out)
+    : m_format(format), m_out(out) {
+    std::string text;
+    WriterOf(m_format).Head(text, true);
+    m_ok = Write(m_out, text);
+}
+
+void COutcomeListing::Add(const CListedRecord& record, const CListedOutcome& outcome) {
+    std::string text;
+    WriterOf(m_format).Entry(text, m_entries++, record, &outcome);
+    m_ok = Write(m_out, text) && m_ok;
+}
+
+bool COutcomeListing::Finish() {
+    std::string text;
+    WriterOf(m_format).Foot(text, m_entries, nullptr);
+    m_ok = Write(m_out, text) && m_ok;
+    return m_ok && !std::ferror(m_out);
 }

@@ -1,20 +1,15 @@
 #pragma once
 
+#include "ResultActions.h"
+#include "TextEscapes.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CSearchCore;
-
-// Escapes a path so that it stays on one line, byte for byte recoverable (see --help).
-std::string EscapeForLine(std::string_view path);
-// A JSON string literal, quotes included; bytes that are not UTF-8 as \udcHH.
-std::string JsonString(std::string_view text);
-// A CSV field (RFC 4180): each byte that is not UTF-8 as \xHH and so a backslash doubled, as
-// EscapeForLine writes them; quoted, quotes doubled, when it holds a comma, a quote or a line
-// break, which stay as they are.
-std::string CsvField(std::string_view text);
+struct CRecordView;
 
 // The forms a list of result records is written in, by the command line and by the window.
 // Text: one line per record for people. Tsv and Csv: one record per line after a header (Csv
@@ -22,14 +17,45 @@ std::string CsvField(std::string_view text);
 // by original, and the run's counters. Null: each duplicate's path as raw bytes and a NUL.
 enum class RecordFormat { Text, Tsv, Csv, Json, Null };
 
+// A record's texts as a listing shows them: an empty file's checksum as eight zeros.
+struct CListedRecord {
+    std::string_view crc;
+    std::string_view size;
+    std::string_view original;
+    std::string_view duplicate;
+    bool emptyFile = false;
+};
+CListedRecord ListedRecord(const CRecordView& record);
+
+// What an action made of a record, in the listing of the action.
+struct CListedOutcome {
+    const CActionKind& kind;
+    CActionOutcome::Result result;
+    std::string_view reason;
+    bool dryRun;
+};
+
 // Every record of the core, in the order found.
 std::vector<int> AllRecords(const CSearchCore& core);
-
-// Appends record k's four fields with no line end: tsv the fields joined by tabs, json the
-// members of its object without the braces, text "CRC  SIZE  ORIGINAL  =>  DUPLICATE".
-void AppendRecordFields(std::string& line, const CSearchCore& core, int k, RecordFormat format);
 
 // Writes the given result records of the core, in the given order, in the chosen format.
 // false when a write failed (a full disk, a closed pipe); the caller still flushes and checks.
 bool WriteRecords(const CSearchCore& core, const std::vector<int>& records, RecordFormat format,
                   std::FILE* out);
+
+// The listing of an action, one record at a time as it is acted on: each record's fields as
+// they were before the action, and what became of it (text: "trashed: PATH"; null: only the
+// paths done).
+class COutcomeListing {
+public:
+    COutcomeListing(RecordFormat format, std::FILE* out);
+    void Add(const CListedRecord& record, const CListedOutcome& outcome);
+    // The foot; false when a write failed.
+    bool Finish();
+
+private:
+    RecordFormat m_format;
+    std::FILE* m_out;
+    std::size_t m_entries = 0;
+    bool m_ok = true;
+};

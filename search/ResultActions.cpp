@@ -45,50 +45,71 @@ void AdoptOwnLinkChange(CSearchCore& core, const CRecordView& record, int k,
         core.AdoptOriginalCtime(k, Nanoseconds(st.st_ctim));
 }
 
-// Carries out the action on the re-checked files; false with the reason when refused.
-bool Carry(CSearchCore& core, const CRecordView& record, int k, ReclaimAction action,
-           const CCheckedFile& original, const CCheckedFile& duplicate, std::string& reason) {
-    const CRecordIdentity& matched = record.identity;
-    switch (action) {
-    case ReclaimAction::Trash:
-        return MoveToTrash(std::string(record.duplicate), reason);
-    case ReclaimAction::HardLink: {
-        const bool done =
-            ReplaceWithHardLink(original, matched.original, duplicate, matched.duplicate, reason);
-        AdoptOwnLinkChange(core, record, k, original);
-        return done;
-    }
-    case ReclaimAction::Clone:
-        return ReplaceWithClone(original, matched.original, duplicate, matched.duplicate, reason);
-    case ReclaimAction::Delete:
-        break;
-    }
-    // The window's own deletion, with its rule on read-only files; it frees the record itself.
-    if (core.DeleteCheckedFile(k, duplicate) != 0)
+bool Trash(CSearchCore&, const CRecordView& record, int, const CCheckedFile&, const CCheckedFile&,
+           std::string& reason) {
+    return MoveToTrash(std::string(record.duplicate), reason);
+}
+
+bool HardLink(CSearchCore& core, const CRecordView& record, int k, const CCheckedFile& original,
+              const CCheckedFile& duplicate, std::string& reason) {
+    const bool done = ReplaceWithHardLink(original, record.identity.original, duplicate,
+                                          record.identity.duplicate, reason);
+    AdoptOwnLinkChange(core, record, k, original);
+    return done;
+}
+
+bool Clone(CSearchCore&, const CRecordView& record, int, const CCheckedFile& original,
+           const CCheckedFile& duplicate, std::string& reason) {
+    return ReplaceWithClone(original, record.identity.original, duplicate,
+                            record.identity.duplicate, reason);
+}
+
+// The window's own deletion, with its rule on read-only files.
+bool Delete(CSearchCore&, const CRecordView&, int, const CCheckedFile&,
+            const CCheckedFile& duplicate, std::string& reason) {
+    if (UnlinkCheckedFile(duplicate))
         return true;
     reason = kNotDeletedReason;
     return false;
 }
 
+constexpr CActionKind kActionKinds[] = {
+    {ReclaimAction::Trash, "trash", "trashed", "would trash", true, false, &Trash,
+     &StatusMovedToTrash},
+    {ReclaimAction::HardLink, "link", "linked", "would link", false, true, &HardLink,
+     &StatusDuplicatesLinked},
+    {ReclaimAction::Clone, "clone", "cloned", "would clone", false, true, &Clone,
+     &StatusDuplicatesCloned},
+    {ReclaimAction::Delete, "delete", "deleted", "would delete", true, false, &Delete,
+     &StatusDuplicatesDeleted},
+};
+
 } // namespace
 
-bool ActionTakesEmptyFiles(ReclaimAction action) {
-    return action == ReclaimAction::Trash || action == ReclaimAction::Delete;
+std::span<const CActionKind> ActionKinds() {
+    return kActionKinds;
+}
+
+const CActionKind& KindOf(ReclaimAction action) {
+    for (const CActionKind& kind : kActionKinds)
+        if (kind.action == action)
+            return kind;
+    return kActionKinds[0];
 }
 
 CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool dryRun) {
     using Result = CActionOutcome::Result;
+    const CActionKind& kind = KindOf(action);
     const std::optional<CRecordView> record = Listed(core, k);
     if (!record)
         return Outcome(Result::Failed, kChangedReason);
-    if (record->EmptyFile() && !ActionTakesEmptyFiles(action))
+    if (record->EmptyFile() && !kind.takesEmptyFiles)
         return Outcome(Result::PassedOver, kEmptyFileReason);
     CCheckedFile duplicate;
     CCheckedFile original;
     if (!RecheckRecord(core, k, duplicate, original))
         return Outcome(Result::Failed, kChangedReason);
-    // Neither a link nor a clone can reach across file systems.
-    if ((action == ReclaimAction::HardLink || action == ReclaimAction::Clone) &&
+    if (kind.withinFileSystem &&
         record->identity.duplicate.device != record->identity.original.device)
         return Outcome(Result::Failed, kOtherFileSystemReason);
     // Every action takes the duplicate's name out of its folder or puts another there. Asked
@@ -99,10 +120,9 @@ CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool 
     if (dryRun)
         return Outcome(Result::Done);
     std::string reason;
-    if (!Carry(core, *record, k, action, original, duplicate, reason))
+    if (!kind.act(core, *record, k, original, duplicate, reason))
         return Outcome(Result::Failed, std::move(reason));
-    if (action != ReclaimAction::Delete)
-        core.FreeRecord(k);
+    core.FreeRecord(k);
     return Outcome(Result::Done);
 }
 
@@ -122,31 +142,17 @@ CActionTally ActOnRecords(CSearchCore& core, const std::vector<int>& records,
             break;
         }
     }
-    tally.resultLine = ActionResultLine(action, tally.done, core.m_nWastedBytes, tally.failed);
+    tally.resultLine = KindOf(action).resultLine(tally.done, core.m_nWastedBytes, tally.failed);
     return tally;
-}
-
-std::string ActionResultLine(ReclaimAction action, std::int64_t done, std::int64_t wastedBytes,
-                             std::int64_t failed) {
-    switch (action) {
-    case ReclaimAction::Trash:
-        return StatusMovedToTrash(done, wastedBytes, failed);
-    case ReclaimAction::HardLink:
-        return StatusDuplicatesLinked(done, wastedBytes, failed);
-    case ReclaimAction::Clone:
-        return StatusDuplicatesCloned(done, wastedBytes, failed);
-    case ReclaimAction::Delete:
-        break;
-    }
-    return StatusDuplicatesDeleted(done, wastedBytes, failed);
 }
 
 CFreedSpace WhatActionFrees(const CSearchCore& core, const std::vector<int>& records,
                             ReclaimAction action) {
+    const CActionKind& kind = KindOf(action);
     CFreedSpace freed;
     for (int k : records) {
         const std::optional<CRecordView> record = Listed(core, k);
-        if (!record || (record->EmptyFile() && !ActionTakesEmptyFiles(action)))
+        if (!record || (record->EmptyFile() && !kind.takesEmptyFiles))
             continue;
         ++freed.files;
         freed.bytes += record->SizeValue();

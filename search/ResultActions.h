@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CSearchCore;
+struct CCheckedFile;
+struct CRecordView;
 
 // The ways a listed duplicate can free its space. Each acts on the duplicate (or empty file)
 // of a record only after the re-check of both files of its pair; the original is never
@@ -16,8 +20,27 @@ enum class ReclaimAction {
     Delete,   // unlinked, as the window's Delete command does
 };
 
-// An empty file has no original to link or clone: those actions pass over it.
-bool ActionTakesEmptyFiles(ReclaimAction action);
+// What each front end needs of an action, in one place: a new action is a row of the table.
+struct CActionKind {
+    ReclaimAction action;
+    // The command line's option without its "--", and the action's name in json.
+    std::string_view name;
+    // The text listing's words for a record done and one a dry run would do: "trashed: PATH".
+    std::string_view done;
+    std::string_view would;
+    // An empty file has no original to link or clone: those actions pass over it.
+    bool takesEmptyFiles;
+    // A link or a clone cannot reach across file systems.
+    bool withinFileSystem;
+    // The act on the re-checked pair of record k; false with the reason when refused.
+    bool (*act)(CSearchCore& core, const CRecordView& record, int k, const CCheckedFile& original,
+                const CCheckedFile& duplicate, std::string& reason);
+    // The result line: the records done, the wasted space left, the records that failed.
+    std::string (*resultLine)(std::int64_t done, std::int64_t wastedBytes, std::int64_t failed);
+};
+
+std::span<const CActionKind> ActionKinds();
+const CActionKind& KindOf(ReclaimAction action);
 
 struct CActionOutcome {
     enum class Result { Done, Failed, PassedOver };
@@ -39,10 +62,6 @@ struct CActionTally {
 };
 // Acts on the given records in order; the tally and the action's result line.
 CActionTally ActOnRecords(CSearchCore& core, const std::vector<int>& records, ReclaimAction action);
-
-// The result line of an action with the counts given and the core's wasted space.
-std::string ActionResultLine(ReclaimAction action, std::int64_t done, std::int64_t wastedBytes,
-                             std::int64_t failed);
 
 // What acting on these records would free: the files it takes part on and their bytes.
 struct CFreedSpace {

@@ -17,7 +17,7 @@
 
 namespace {
 
-// What Windows calls a read-only file: the user may not write it. access() alone says yes to
+// A read-only file is never deleted: one the user may not write. access() alone says yes to
 // root for any file, so a file with no write bit at all counts as read-only for root too.
 bool MayWrite(const CCheckedFile& file) {
     struct stat st {};
@@ -29,6 +29,10 @@ bool MayWrite(const CCheckedFile& file) {
 
 } // namespace
 
+bool UnlinkCheckedFile(const CCheckedFile& file) {
+    return MayWrite(file) && ::unlinkat(file.folder.Get(), file.name.c_str(), 0) == 0;
+}
+
 int CSearchCore::DeleteRecordFile(int k, DeleteTarget target) {
     const std::optional<CRecordView> record = Record(k);
     // An empty file's record names no original file.
@@ -37,11 +41,7 @@ int CSearchCore::DeleteRecordFile(int k, DeleteTarget target) {
     CCheckedFile duplicate, original;
     if (!RecheckRecord(*this, k, duplicate, original))
         return 0;
-    return DeleteCheckedFile(k, target == DeleteTarget::Duplicate ? duplicate : original);
-}
-
-int CSearchCore::DeleteCheckedFile(int k, const CCheckedFile& file) {
-    if (!MayWrite(file) || ::unlinkat(file.folder.Get(), file.name.c_str(), 0) != 0)
+    if (!UnlinkCheckedFile(target == DeleteTarget::Duplicate ? duplicate : original))
         return 0;
     FreeRecord(k);
     return 1;

@@ -102,10 +102,6 @@ public:
     // file of its pair is no longer the file that was matched, or the user may not write it.
     // On success the record is blanked and the wasted space lowered. 1 deleted, 0 failed.
     int DeleteRecordFile(int k, DeleteTarget target);
-    // Deletes a file of record k that RecheckRecord has just found unchanged, through the
-    // folder the check opened, unless the user may not write it; frees the record. 1 deleted,
-    // 0 failed.
-    int DeleteCheckedFile(int k, const CCheckedFile& file);
     // The selected rows' records, top row first; the tally and the command's result line.
     DeletionTally DeleteSelected(const std::vector<int>& records, DeleteTarget target);
     // Delete All over the rows' records, top row first: progress and rows through the

@@ -185,7 +185,7 @@ TEST_F(ResultActions, DryRunChecksAndChangesNothing) {
         EXPECT_EQ(refused.result, Result::Failed);
         EXPECT_EQ(refused.reason, kChangedReason);
         EXPECT_EQ(ActOnRecord(m_core, empty, action, true).result,
-                  ActionTakesEmptyFiles(action) ? Result::Done : Result::PassedOver);
+                  KindOf(action).takesEmptyFiles ? Result::Done : Result::PassedOver);
     }
     EXPECT_EQ(m_core.m_nWastedBytes, wasted);
     EXPECT_FALSE(Blank(ok));
