@@ -7,8 +7,9 @@
 namespace res {
 
 struct MenuItemTemplate {
-    int command; // 0 for a separator
+    int command; // 0 for a separator, or for a submenu with the items below
     std::string_view text;
+    std::span<const MenuItemTemplate> submenu = {};
 };
 
 struct MenuTemplate {

@@ -1,5 +1,6 @@
 #include "MenuTemplate.h"
 
+#include "ActionCommands.h"
 #include "ResourceIds.h"
 
 namespace res {
@@ -9,6 +10,12 @@ constexpr MenuItemTemplate kPathItems[] = {
     {ID_PATHS_ADD, "&Add Search Path"},
     {ID_PATHS_REMOVE_SELECTED, "&Remove Selected Search Paths"},
     {ID_PATHS_REMOVE_ALL, "R&emove All Search Paths"},
+};
+
+constexpr MenuItemTemplate kSortItems[] = {
+    {ID_RESULTS_SORT_CRC, "&Checksum"},      {ID_RESULTS_SORT_SIZE, "&Size"},
+    {ID_RESULTS_SORT_ORIGINAL, "&Original"}, {ID_RESULTS_SORT_DUPLICATE, "&Duplicate"},
+    {ID_RESULTS_SORT_FOUND, "Order &Found"},
 };
 
 constexpr MenuItemTemplate kResultItems[] = {
@@ -22,10 +29,12 @@ constexpr MenuItemTemplate kResultItems[] = {
     {0, ""},
     {ID_RESULTS_REMOVE_SELECTED, "&Remove Selected Items From List"},
     {0, ""},
-    {ID_RESULTS_TRASH_SELECTED, "Move Selected Duplicates to &Trash"},
-    {ID_RESULTS_LINK_SELECTED, "Replace Selected Duplicates with &Hard Links"},
-    {ID_RESULTS_CLONE_SELECTED, "Replace Selected Duplicates with &Clones"},
+    {kActionCommands[0].command, kActionCommands[0].menuText},
+    {kActionCommands[1].command, kActionCommands[1].menuText},
+    {kActionCommands[2].command, kActionCommands[2].menuText},
     {ID_RESULTS_OPEN_CONTAINING_FOLDER, "Open Containing &Folder"},
+    {0, ""},
+    {0, "Sort &By", kSortItems},
 };
 
 } // namespace

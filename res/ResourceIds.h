@@ -79,5 +79,11 @@ inline constexpr int ID_RESULTS_TRASH_SELECTED = 32790;
 inline constexpr int ID_RESULTS_LINK_SELECTED = 32791;
 inline constexpr int ID_RESULTS_CLONE_SELECTED = 32792;
 inline constexpr int ID_RESULTS_OPEN_CONTAINING_FOLDER = 32793;
+// Its Sort By submenu: the rows by a column's texts, or in the order found.
+inline constexpr int ID_RESULTS_SORT_CRC = 32794;
+inline constexpr int ID_RESULTS_SORT_SIZE = 32795;
+inline constexpr int ID_RESULTS_SORT_ORIGINAL = 32796;
+inline constexpr int ID_RESULTS_SORT_DUPLICATE = 32797;
+inline constexpr int ID_RESULTS_SORT_FOUND = 32798;
 
 } // namespace res

@@ -32,10 +32,6 @@ std::string ActionDone(const char* what, std::int64_t done, std::int64_t wastedB
                   FormatSize(wastedBytes).c_str(), unaccessible);
 }
 
-std::string FileCount(std::int64_t files) {
-    return Printf("%" PRId64 " %s", files, files == 1 ? "file" : "files");
-}
-
 } // namespace
 
 std::string StatusReady() {
@@ -146,22 +142,6 @@ std::string StatusDuplicatesLinked(std::int64_t done, std::int64_t wastedBytes,
 std::string StatusDuplicatesCloned(std::int64_t done, std::int64_t wastedBytes,
                                    std::int64_t unaccessible) {
     return ActionDone("Duplicates Cloned", done, wastedBytes, unaccessible);
-}
-
-std::string FreedSpaceText(std::int64_t files, std::int64_t bytes) {
-    return FileCount(files) + ", " + FormatSize(bytes);
-}
-
-std::string TrashQuestion(std::int64_t files, std::int64_t bytes) {
-    return "Move " + FileCount(files) + " (" + FormatSize(bytes) + ") to the trash?";
-}
-
-std::string HardLinkQuestion(std::int64_t files, std::int64_t bytes) {
-    return "Replace " + FileCount(files) + " (" + FormatSize(bytes) + ") with hard links?";
-}
-
-std::string CloneQuestion(std::int64_t files, std::int64_t bytes) {
-    return "Replace " + FileCount(files) + " (" + FormatSize(bytes) + ") with clones?";
 }
 
 std::string NoOriginalEmptyFile() {

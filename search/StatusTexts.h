@@ -50,13 +50,5 @@ std::string StatusDuplicatesLinked(std::int64_t done, std::int64_t wastedBytes,
 std::string StatusDuplicatesCloned(std::int64_t done, std::int64_t wastedBytes,
                                    std::int64_t unaccessible);
 
-// What a number of files of a total size frees: "12 files, 3.40 MB".
-std::string FreedSpaceText(std::int64_t files, std::int64_t bytes);
-// The questions asked before the selected duplicates go or are replaced, naming what that
-// frees: "Move 12 files (3.40 MB) to the trash?".
-std::string TrashQuestion(std::int64_t files, std::int64_t bytes);
-std::string HardLinkQuestion(std::int64_t files, std::int64_t bytes);
-std::string CloneQuestion(std::int64_t files, std::int64_t bytes);
-
 // The original column of an empty file's record.
 std::string NoOriginalEmptyFile();

@@ -40,6 +40,9 @@ public:
     // No rows, in the order found.
     void Clear();
     int RecordAt(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
+    // The column the rows are ordered by (FoundOrder when none), and which way.
+    int SortColumn() const { return m_sortColumn; }
+    Qt::SortOrder SortOrder() const { return m_sortOrder; }
 
     // Removes the given rows (ascending, no repeats) in one pass. Selection and current row of
     // the remaining rows are kept.

@@ -3,7 +3,6 @@
 #include "ResultListModel.h"
 #include "SelectedRows.h"
 
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTreeView>
 
@@ -43,15 +42,4 @@ void SortResultsKeepingSelection(QTreeView& view, CResultListModel& model, int c
                                       QItemSelectionModel::NoUpdate);
             break;
         }
-}
-
-void EnableResultSorting(QTreeView& view, CResultListModel& model) {
-    QHeaderView& header = *view.header();
-    header.setSortIndicator(CResultListModel::FoundOrder, Qt::AscendingOrder);
-    header.setSortIndicatorShown(true);
-    header.setSectionsClickable(true);
-    QObject::connect(&header, &QHeaderView::sortIndicatorChanged, &view,
-                     [&view, &model](int column, Qt::SortOrder order) {
-                         SortResultsKeepingSelection(view, model, column, order);
-                     });
 }

@@ -12,7 +12,6 @@
 #include "PathText.h"
 #include "PopupMenu.h"
 #include "ResourceIds.h"
-#include "ResultSorting.h"
 #include "SearchFlags.h"
 #include "SearchLayout.h"
 #include "StatusTexts.h"
@@ -59,16 +58,6 @@ constexpr CommandHandler kCommandHandlers[] = {
     {res::ID_PATHS_ADD, &CSearchDlg::OnAddPath},
     {res::ID_PATHS_REMOVE_SELECTED, &CSearchDlg::OnRemoveSelectedPaths},
     {res::ID_PATHS_REMOVE_ALL, &CSearchDlg::OnRemoveAllPaths},
-    {res::ID_RESULTS_DELETE_SELECTED_DUPLICATES, &CSearchDlg::OnDeleteSelectedDuplicates},
-    {res::ID_RESULTS_DELETE_SELECTED_ORIGINALS, &CSearchDlg::OnDeleteSelectedOriginals},
-    {res::ID_RESULTS_DELETE_ALL, &CSearchDlg::OnDeleteAll},
-    {res::ID_RESULTS_OPEN_SELECTED_DUPLICATES, &CSearchDlg::OnOpenSelectedDuplicates},
-    {res::ID_RESULTS_OPEN_SELECTED_ORIGINALS, &CSearchDlg::OnOpenSelectedOriginals},
-    {res::ID_RESULTS_REMOVE_SELECTED, &CSearchDlg::OnRemoveSelectedItems},
-    {res::ID_RESULTS_TRASH_SELECTED, &CSearchDlg::OnTrashSelected},
-    {res::ID_RESULTS_LINK_SELECTED, &CSearchDlg::OnLinkSelected},
-    {res::ID_RESULTS_CLONE_SELECTED, &CSearchDlg::OnCloneSelected},
-    {res::ID_RESULTS_OPEN_CONTAINING_FOLDER, &CSearchDlg::OnOpenContainingFolder},
 };
 
 } // namespace
@@ -85,6 +74,29 @@ CSearchDlg::CSearchDlg(QWidget* parent)
 CSearchDlg::~CSearchDlg() = default;
 
 void CSearchDlg::OnInitDialog() {
+    InitWindowMenu();
+    setWindowIcon(m_hIcon);
+
+    g_bSearchActive = 0;
+    g_bStopRequested = 0;
+    m_core.m_bFastCrc = 0;
+    m_core.m_bIncludeEmptyFiles = 0;
+    m_core.m_nHelperNice = kSearchHelperNice;
+
+    InitProgress();
+    InitPathList();
+    InitResultList();
+    InitRunHandlers();
+
+    ApplyRunState(RunState::Idle);
+    RecordLayout();
+    ApplyLayout();
+    SetMinimumWindowSize(CSearchLayout::kMinimumWindowSize);
+    // The first control in tab order has the focus when the window opens.
+    GetDlgItem(res::IDC_SEARCH_ADD_PATH)->setFocus();
+}
+
+void CSearchDlg::InitWindowMenu() {
     // Window managers keep their window menu to themselves, so ours opens on a right-click on
     // the dialog's background: About at the top, a separator, the window-wide commands, a
     // separator, then Close.
@@ -105,21 +117,17 @@ void CSearchDlg::OnInitDialog() {
     connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &CSearchDlg::OnAbout);
+}
 
-    setWindowIcon(m_hIcon);
-
-    g_bSearchActive = 0;
-    g_bStopRequested = 0;
-    m_core.m_bFastCrc = 0;
-    m_core.m_bIncludeEmptyFiles = 0;
-    m_core.m_nHelperNice = kSearchHelperNice;
-
+void CSearchDlg::InitProgress() {
     m_progress->AddStaticEdge();
     m_progress->SetRange32(0, 100);
     m_progress->SetPos(0);
     m_progress->SetWindowText(StatusReady());
     m_progress->ShowLabel(true);
+}
 
+void CSearchDlg::InitPathList() {
     m_pathModel.setColumnCount(int(res::kPathColumns.size()));
     for (int c = 0; c < int(res::kPathColumns.size()); ++c)
         m_pathModel.setHeaderData(c, Qt::Horizontal,
@@ -131,28 +139,23 @@ void CSearchDlg::OnInitDialog() {
     m_listPaths->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_listPaths, &QWidget::customContextMenuRequested, this,
             &CSearchDlg::OnPathsRightClick);
+    connect(DlgItem<QPushButton>(res::IDC_SEARCH_ADD_PATH), &QPushButton::clicked, this,
+            &CSearchDlg::OnAddPath);
+}
 
+void CSearchDlg::InitResultList() {
     m_listResults->setModel(&m_resultModel);
     m_listResults->setAccessibleName(ControlText::FromTemplate(res::kResultListName));
     for (int c = 0; c < CResultListModel::ColumnCount; ++c)
         m_listResults->setColumnWidth(c, CResultListModel::ColumnWidth(c));
-    // A click on a header sorts by that column, a second one reverses; the list starts, and
-    // every search starts it again, in the order found.
-    EnableResultSorting(*m_listResults, m_resultModel);
+    // The headers are not buttons: the rows are ordered from the list's menu.
+    m_listResults->header()->setSectionsClickable(false);
+    m_listResults->header()->setSortIndicatorShown(false);
     auto* paths = new CMiddleElideDelegate(m_listResults);
     m_listResults->setItemDelegateForColumn(CResultListModel::ColumnOriginal, paths);
     m_listResults->setItemDelegateForColumn(CResultListModel::ColumnDuplicate, paths);
-
-    connect(DlgItem<QPushButton>(res::IDC_SEARCH_ADD_PATH), &QPushButton::clicked, this,
-            &CSearchDlg::OnAddPath);
-    InitResultHandlers();
-
-    ApplyRunState(RunState::Idle);
-    RecordLayout();
-    ApplyLayout();
-    SetMinimumWindowSize(CSearchLayout::kMinimumWindowSize);
-    // The first control in tab order has the focus when the window opens.
-    GetDlgItem(res::IDC_SEARCH_ADD_PATH)->setFocus();
+    m_results = new CResultList(m_core, m_resultModel, *m_listResults, *m_progress, *this);
+    connect(m_results, &CResultList::DeleteAllConfirmed, this, &CSearchDlg::OnDeleteAll);
 }
 
 void CSearchDlg::ApplyRunState(RunState state) {
@@ -243,6 +246,7 @@ void CSearchDlg::OnCommand(int command) {
             (this->*handler)();
             return;
         }
+    m_results->OnCommand(command);
 }
 
 void CSearchDlg::OnAbout() {

@@ -2,7 +2,7 @@
 
 #include "DeleteAllWorker.h"
 #include "DialogReporter.h"
-#include "ResultActions.h"
+#include "ResultList.h"
 #include "ResultListModel.h"
 #include "SearchCore.h"
 #include "SearchWorker.h"
@@ -11,7 +11,6 @@
 #include <QIcon>
 #include <QStandardItemModel>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,29 +59,11 @@ public:
     // works on this dialog's state.
     void done(int result) override;
 
-    // Start/Stop (button 1000), and the result list with its commands (SearchDlgResults.cpp).
+    // Start/Stop (button 1000), and the workers' runs (SearchDlgRun.cpp).
     void OnStartSearch();
-    // The result list's menu: at the pointer for a right click, below the row with the
-    // selection mark for the Menu key or Shift+F10; none without a selection mark.
-    void OnResultsRightClick();
-    void OnResultsMenuKey();
-    void OnRemoveSelectedItems();
-    void OnDeleteSelectedDuplicates();
-    void OnDeleteSelectedOriginals();
-    void OnDeleteAll();
+    // Delete All over these records, the rows' from the top, on its worker.
+    void OnDeleteAll(std::vector<int> records);
     void OnCancelDeleteAll();
-    void OnOpenSelectedDuplicates();
-    void OnOpenSelectedOriginals();
-    // Moves the selected duplicates to the trash or replaces them by links or clones of their
-    // originals, after a question that names what that frees.
-    void OnTrashSelected();
-    void OnLinkSelected();
-    void OnCloneSelected();
-    void OnReclaimSelected(ReclaimAction action);
-    // The folder holding the duplicate of the row with the selection mark, in the file manager.
-    void OnOpenContainingFolder();
-    // The info dialog for the row with the selection mark.
-    void OnResultsDoubleClick();
 
     QIcon m_hIcon;
     CResultListModel m_resultModel; // reads its rows' texts from m_core
@@ -91,9 +72,10 @@ public:
     QTreeView* m_listPaths = nullptr;
     QTreeView* m_listResults = nullptr;
     CLabelProgressCtrl* m_progress = nullptr;
+    // The result list's commands (menu 131, the double-click, the order of the rows).
+    CResultList* m_results = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -102,21 +84,13 @@ protected:
 
 private:
     void OnInitDialog();
-    void InitResultHandlers();
-    void ShowResultsMenu(const QPoint& globalPos);
-    // The freeing action a command of menu 131 stands for, if any.
-    static std::optional<ReclaimAction> ReclaimActionOf(int command);
+    void InitWindowMenu();
+    void InitProgress();
+    void InitPathList();
+    void InitResultList();
+    void InitRunHandlers();
     // A worker has given the controls back (its last report has been shown).
     void OnControlsUnlocked();
-    // The record indexes of the selected rows, from the top down, and those rows.
-    void SelectedRows(std::vector<int>& rows, std::vector<int>& records) const;
-    // Removes the rows at these positions of `rows` (the rows whose files went).
-    void RemoveRowsAt(const std::vector<int>& rows, const std::vector<int>& positions);
-    // Deletes the selected rows' files, removes the rows that went, writes the result line.
-    void DeleteSelected(CSearchCore::DeleteTarget target);
-    // Asks the command's question, captioned "Are you Sure?"; true for Yes.
-    bool Confirm(std::string_view question, bool warning);
-    void OpenSelected(bool originals);
     void OnPathsRightClick();
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();

@@ -62,13 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "Duplicates Linked: 2, Wasted Space: 2.00 KB, Unaccessable Files: 0"},
         TextCase{"Cloned", StatusDuplicatesCloned(0, 5, 3),
                  "Duplicates Cloned: 0, Wasted Space: 5.00 bytes, Unaccessable Files: 3"},
-        TextCase{"FreedSpace", FreedSpaceText(12, 3565158), "12 files, 3.40 MB"},
-        TextCase{"FreedSpaceOneFile", FreedSpaceText(1, 0), "1 file, 0.00 bytes"},
-        TextCase{"TrashQuestion", TrashQuestion(12, 3565158),
-                 "Move 12 files (3.40 MB) to the trash?"},
-        TextCase{"HardLinkQuestion", HardLinkQuestion(1, 1024),
-                 "Replace 1 file (1.00 KB) with hard links?"},
-        TextCase{"CloneQuestion", CloneQuestion(0, 0), "Replace 0 files (0.00 bytes) with clones?"},
         TextCase{"NoOriginal", NoOriginalEmptyFile(), "No Original (Empty File)"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 

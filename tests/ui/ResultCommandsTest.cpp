@@ -344,23 +344,23 @@ std::vector<std::string> MenuShownBy(const std::function<void()>& open) {
 TEST_F(ResultCommands, ContextMenuOnlyWithASelectionMark) {
     SearchPairs(2);
     Dlg().show();
-    EXPECT_TRUE(MenuShownBy([&] { Dlg().OnResultsRightClick(); }).empty());
+    EXPECT_TRUE(MenuShownBy([&] { Dlg().m_results->OnRightClick(); }).empty());
     Select({1});
     EXPECT_EQ(
-        MenuShownBy([&] { Dlg().OnResultsRightClick(); }),
+        MenuShownBy([&] { Dlg().m_results->OnRightClick(); }),
         (std::vector<std::string>{
             "&Delete Selected Duplicate && Empty Files", "D&elete Selected Orginal Files", "-",
             "Delete &All Duplicate && Empty Files", "-", "&Open Selected Duplicate Files",
             "O&pen Selected Orginal Files", "-", "&Remove Selected Items From List", "-",
-            "Move Selected Duplicates to &Trash (1 file, 1.00 KB)",
-            "Replace Selected Duplicates with &Hard Links (1 file, 1.00 KB)",
-            "Replace Selected Duplicates with &Clones (1 file, 1.00 KB)",
-            "Open Containing &Folder"}));
+            "Move Selected Duplicates To &Trash (1 file, 1.00 KB)",
+            "Replace Selected Duplicates With &Hard Links (1 file, 1.00 KB)",
+            "Replace Selected Duplicates With &Clones (1 file, 1.00 KB)", "Open Containing &Folder",
+            "-", "Sort &By"}));
     // What the selection frees is counted when the menu opens.
     Select({0, 1});
-    const std::vector<std::string> texts = MenuShownBy([&] { Dlg().OnResultsRightClick(); });
-    ASSERT_EQ(texts.size(), 14u);
-    EXPECT_EQ(texts[10], "Move Selected Duplicates to &Trash (2 files, 2.00 KB)");
+    const std::vector<std::string> texts = MenuShownBy([&] { Dlg().m_results->OnRightClick(); });
+    ASSERT_EQ(texts.size(), 16u);
+    EXPECT_EQ(texts[10], "Move Selected Duplicates To &Trash (2 files, 2.00 KB)");
 }
 
 // From the keyboard the menu opens below the row with the selection mark, wherever the
@@ -391,8 +391,8 @@ TEST_F(ResultCommands, MenuKeyAndShiftF10OpenTheMenuAtTheCurrentRow) {
             MenuSeenAfter([&] { QTest::keyClick(list, k.key, k.modifiers); });
         ASSERT_TRUE(seen) << k.name;
         EXPECT_EQ(seen->at, list->viewport()->mapToGlobal(row.bottomLeft())) << k.name;
-        // The described items and, below a separator, the freeing ones.
-        EXPECT_EQ(seen->texts.size(), 14u) << k.name;
+        // The list's own items and, below a separator, the additions.
+        EXPECT_EQ(seen->texts.size(), 16u) << k.name;
         EXPECT_EQ(seen->texts.front(), "&Delete Selected Duplicate && Empty Files") << k.name;
     }
     // Plain F10 opens nothing.

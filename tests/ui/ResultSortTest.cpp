@@ -1,8 +1,14 @@
-// Sorting the result list through its header, and the commands on the rows as sorted.
+// Sorting the result list from its Sort By menu, and the commands on the rows as sorted.
 #include "ResultsWindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,44 +32,77 @@ protected:
         const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
+    void SortBy(int command) { Dlg().OnCommand(command); }
     std::vector<std::string> Sizes() { return Column(CResultListModel::ColumnSize); }
     std::string Dup(int i) { return m_tmp / ("d/" + std::to_string(i)); }
 
     const std::vector<int> kSizes{3000, 100, 2000, 100000, 20};
 };
 
-TEST_F(ResultSort, HeaderSortsReversesAndANewSearchReturnsToTheOrderFound) {
+TEST_F(ResultSort, SortBySortsReversesAndANewSearchReturnsToTheOrderFound) {
     Dlg().show();
     SearchPairs();
     const std::vector<std::string> found = Column(CResultListModel::ColumnDuplicate);
 
     // The rows of 2000 and 100000 bytes selected, the latter current: they stay so.
     Select({RowOf(Dup(2)), RowOf(Dup(3))});
-    ClickHeader(CResultListModel::ColumnSize);
+    SortBy(ID_RESULTS_SORT_SIZE);
     EXPECT_EQ(Sizes(), (std::vector<std::string>{"20", "100", "2000", "3000", "100000"}));
     EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 4}));
     EXPECT_EQ(Dlg().m_listResults->selectionModel()->currentIndex().row(), 4);
-    ClickHeader(CResultListModel::ColumnSize);
+    SortBy(ID_RESULTS_SORT_SIZE);
     EXPECT_EQ(Sizes(), (std::vector<std::string>{"100000", "3000", "2000", "100", "20"}));
     EXPECT_EQ(SelectedRows(), (std::vector<int>{0, 2}));
     EXPECT_EQ(Dlg().m_listResults->selectionModel()->currentIndex().row(), 0);
+    // Another column starts ascending; the order found has no reverse.
+    SortBy(ID_RESULTS_SORT_DUPLICATE);
+    std::vector<std::string> byPath = found;
+    std::sort(byPath.begin(), byPath.end());
+    EXPECT_EQ(Column(CResultListModel::ColumnDuplicate), byPath);
+    for (int twice = 0; twice < 2; ++twice) {
+        SortBy(ID_RESULTS_SORT_FOUND);
+        EXPECT_EQ(Column(CResultListModel::ColumnDuplicate), found);
+    }
 
-    // A search run disables the list and its header: no sorting meanwhile.
-    Dlg().ApplyRunState(RunState::Searching);
+    // The header is no button: a click on it leaves the rows as they are.
+    SortBy(ID_RESULTS_SORT_SIZE);
     ClickHeader(CResultListModel::ColumnDuplicate);
-    EXPECT_EQ(Sizes(), (std::vector<std::string>{"100000", "3000", "2000", "100", "20"}));
-    Dlg().ApplyRunState(RunState::Idle);
+    EXPECT_EQ(Sizes(), (std::vector<std::string>{"20", "100", "2000", "3000", "100000"}));
 
     StartButton()->click();
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(Column(CResultListModel::ColumnDuplicate), found);
-    EXPECT_EQ(Dlg().m_listResults->header()->sortIndicatorSection(), CResultListModel::FoundOrder);
+    EXPECT_EQ(Dlg().m_resultModel.SortColumn(), CResultListModel::FoundOrder);
+}
+
+// The Sort By submenu checks the order shown.
+TEST_F(ResultSort, TheMenuChecksTheOrderShown) {
+    Dlg().show();
+    SearchPairs();
+    Select({0});
+    SortBy(ID_RESULTS_SORT_ORIGINAL);
+    QMenu* shown = nullptr;
+    std::vector<int> checked;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!shown)
+            return;
+        for (const QAction* item : shown->actions())
+            if (item->menu())
+                for (const QAction* sort : item->menu()->actions())
+                    if (sort->isChecked())
+                        checked.push_back(sort->data().toInt());
+        shown->close();
+    });
+    Dlg().m_results->OnRightClick();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(checked, std::vector<int>{ID_RESULTS_SORT_ORIGINAL});
 }
 
 TEST_F(ResultSort, CommandsWorkOnTheRowsAsShown) {
     Dlg().show();
     SearchPairs();
-    ClickHeader(CResultListModel::ColumnSize); // 20, 100, 2000, 3000, 100000
+    SortBy(ID_RESULTS_SORT_SIZE); // 20, 100, 2000, 3000, 100000
     const std::vector<std::string> dups = Column(CResultListModel::ColumnDuplicate);
 
     // The top two rows, as sorted: the two smallest duplicates.

@@ -50,8 +50,7 @@ protected:
         Dlg().m_core.m_saSearchPaths = {m_tmp / "o", m_tmp / "p"};
         SearchAll(true);
         ASSERT_EQ(Rows(), 3);
-        Dlg().m_listResults->header()->setSortIndicator(CResultListModel::ColumnSize,
-                                                        Qt::AscendingOrder);
+        Dlg().OnCommand(res::ID_RESULTS_SORT_SIZE);
     }
     // Chooses Save Results, picking `path`; the boxes shown land in m_boxes.
     void Save(const std::string& path, int boxes = 0) {
@@ -90,9 +89,10 @@ TEST_F(SaveResults, CsvQuotesWhatNeedsIt) {
     const std::string path = m_tmp / "OUT.CSV";
     Save(path);
     EXPECT_TRUE(m_boxes.empty());
-    EXPECT_EQ(ReadAll(path), "crc,size,original,duplicate\r\n00000000,0,," + m_empty + "\r\n" + Crc(1) + ",20," + m_tmp / "o/c" +
-                                 "," + m_small + "\r\n" + Crc(2) + ",300," + m_original + ",\"" +
-                                 m_tmp / "p/a, \"\"b\"\"" + "\"\r\n");
+    EXPECT_EQ(ReadAll(path), "crc,size,original,duplicate\r\n00000000,0,," + m_empty + "\r\n" +
+                                 Crc(1) + ",20," + m_tmp / "o/c" + "," + m_small + "\r\n" + Crc(2) +
+                                 ",300," + m_original + ",\"" + m_tmp / "p/a, \"\"b\"\"" +
+                                 "\"\r\n");
 }
 
 TEST_F(SaveResults, JsonReadsBackAsTheRows) {

@@ -54,7 +54,7 @@ TEST(SearchDlgTest, StartsIdleWithEverythingReset) {
     EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(IDC_SEARCH_ADD_PATH));
 }
 
-TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndOnlyResultsSort) {
+TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndNoHeaderSorts) {
     CSearchDlg dialog;
     struct Column {
         QTreeView* list;
@@ -83,12 +83,14 @@ TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndOnlyResultsSort) 
         EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
     }
-    EXPECT_FALSE(dialog.m_listPaths->isSortingEnabled());
-    EXPECT_FALSE(dialog.m_listPaths->header()->sectionsClickable());
-    // The result list sorts on a header click, starting in the order found.
-    EXPECT_TRUE(dialog.m_listResults->header()->isSortIndicatorShown());
-    EXPECT_TRUE(dialog.m_listResults->header()->sectionsClickable());
-    EXPECT_EQ(dialog.m_listResults->header()->sortIndicatorSection(), CResultListModel::FoundOrder);
+    // Neither header is a button; the result list is ordered from its menu, starting in the
+    // order found.
+    for (QTreeView* list : {dialog.m_listPaths, dialog.m_listResults}) {
+        EXPECT_FALSE(list->isSortingEnabled());
+        EXPECT_FALSE(list->header()->sectionsClickable());
+        EXPECT_FALSE(list->header()->isSortIndicatorShown());
+    }
+    EXPECT_EQ(dialog.m_resultModel.SortColumn(), CResultListModel::FoundOrder);
 }
 
 TEST(SearchDlgTest, WindowMenuHasAboutOnTopThenItsCommandsThenClose) {

@@ -168,11 +168,15 @@ TEST(TemplateDialogTest, AccessibleNamesAreTheTextsWithoutAccessKeys) {
     EXPECT_EQ(search.GetDlgItem(IDC_SEARCH_FAST_CRC)->accessibleName(), u"Fast CRC Checking");
 }
 
+// The place of a submenu among a menu's commands.
+constexpr int kSubmenu = -1;
+
 struct MenuCase {
     const char* name;
     const MenuTemplate* menu;
     std::vector<int> commands; // 0 for a separator
     std::vector<const char*> texts;
+    std::vector<int> submenu = {}; // the commands of the one submenu
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os) {
@@ -191,6 +195,15 @@ TEST_P(MenuTest, ItemsComeInTemplateOrderWithTheirCommands) {
         EXPECT_EQ(actions[i]->isSeparator(), command == 0) << i;
         if (command == 0)
             continue;
+        if (command == kSubmenu) {
+            ASSERT_NE(actions[i]->menu(), nullptr) << i;
+            EXPECT_EQ(actions[i]->text().toStdString(), GetParam().texts[size_t(i)]);
+            std::vector<int> commands;
+            for (const QAction* item : actions[i]->menu()->actions())
+                commands.push_back(item->data().toInt());
+            EXPECT_EQ(commands, GetParam().submenu);
+            continue;
+        }
         EXPECT_EQ(actions[i]->data().toInt(), command);
         EXPECT_EQ(actions[i]->text().toStdString(), GetParam().texts[size_t(i)]);
         EXPECT_TRUE(actions[i]->isEnabled());
@@ -205,19 +218,21 @@ INSTANTIATE_TEST_SUITE_P(
                  &kPathsMenu,
                  {ID_PATHS_ADD, ID_PATHS_REMOVE_SELECTED, ID_PATHS_REMOVE_ALL},
                  {"&Add Search Path", "&Remove Selected Search Paths", "R&emove All Search Paths"}},
-        MenuCase{"Results",
-                 &kResultsMenu,
-                 {ID_RESULTS_DELETE_SELECTED_DUPLICATES, ID_RESULTS_DELETE_SELECTED_ORIGINALS, 0,
-                  ID_RESULTS_DELETE_ALL, 0, ID_RESULTS_OPEN_SELECTED_DUPLICATES,
-                  ID_RESULTS_OPEN_SELECTED_ORIGINALS, 0, ID_RESULTS_REMOVE_SELECTED, 0,
-                  ID_RESULTS_TRASH_SELECTED, ID_RESULTS_LINK_SELECTED, ID_RESULTS_CLONE_SELECTED,
-                  ID_RESULTS_OPEN_CONTAINING_FOLDER},
-                 {"&Delete Selected Duplicate && Empty Files", "D&elete Selected Orginal Files", "",
-                  "Delete &All Duplicate && Empty Files", "", "&Open Selected Duplicate Files",
-                  "O&pen Selected Orginal Files", "", "&Remove Selected Items From List", "",
-                  "Move Selected Duplicates to &Trash",
-                  "Replace Selected Duplicates with &Hard Links",
-                  "Replace Selected Duplicates with &Clones", "Open Containing &Folder"}}),
+        MenuCase{
+            "Results",
+            &kResultsMenu,
+            {ID_RESULTS_DELETE_SELECTED_DUPLICATES, ID_RESULTS_DELETE_SELECTED_ORIGINALS, 0,
+             ID_RESULTS_DELETE_ALL, 0, ID_RESULTS_OPEN_SELECTED_DUPLICATES,
+             ID_RESULTS_OPEN_SELECTED_ORIGINALS, 0, ID_RESULTS_REMOVE_SELECTED, 0,
+             ID_RESULTS_TRASH_SELECTED, ID_RESULTS_LINK_SELECTED, ID_RESULTS_CLONE_SELECTED,
+             ID_RESULTS_OPEN_CONTAINING_FOLDER, 0, kSubmenu},
+            {"&Delete Selected Duplicate && Empty Files", "D&elete Selected Orginal Files", "",
+             "Delete &All Duplicate && Empty Files", "", "&Open Selected Duplicate Files",
+             "O&pen Selected Orginal Files", "", "&Remove Selected Items From List", "",
+             "Move Selected Duplicates To &Trash", "Replace Selected Duplicates With &Hard Links",
+             "Replace Selected Duplicates With &Clones", "Open Containing &Folder", "", "Sort &By"},
+            {ID_RESULTS_SORT_CRC, ID_RESULTS_SORT_SIZE, ID_RESULTS_SORT_ORIGINAL,
+             ID_RESULTS_SORT_DUPLICATE, ID_RESULTS_SORT_FOUND}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,313 @@
+#include "ResultList.h"
+
+#include "ActionCommands.h"
+#include "CLabelProgressCtrl.h"
+#include "ControlText.h"
+#include "InfoDlg.h"
+#include "MessageBox.h"
+#include "OpenListedFile.h"
+#include "PopupMenu.h"
+#include "ResourceIds.h"
+#include "ResultListModel.h"
+#include "ResultSorting.h"
+#include "ResultStrings.h"
+#include "SelectedRows.h"
+#include "Shell.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTreeView>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The keys that open a list's menu from the keyboard.
+bool IsMenuKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return key->key() == Qt::Key_Menu ||
+           (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+// The handler of each command of menu 131 that works on the rows.
+struct CommandHandler {
+    int command;
+    void (CResultList::*handler)();
+};
+
+constexpr CommandHandler kCommandHandlers[] = {
+    {res::ID_RESULTS_DELETE_SELECTED_DUPLICATES, &CResultList::OnDeleteSelectedDuplicates},
+    {res::ID_RESULTS_DELETE_SELECTED_ORIGINALS, &CResultList::OnDeleteSelectedOriginals},
+    {res::ID_RESULTS_DELETE_ALL, &CResultList::OnDeleteAll},
+    {res::ID_RESULTS_OPEN_SELECTED_DUPLICATES, &CResultList::OnOpenSelectedDuplicates},
+    {res::ID_RESULTS_OPEN_SELECTED_ORIGINALS, &CResultList::OnOpenSelectedOriginals},
+    {res::ID_RESULTS_REMOVE_SELECTED, &CResultList::OnRemoveSelectedItems},
+    {res::ID_RESULTS_OPEN_CONTAINING_FOLDER, &CResultList::OnOpenContainingFolder},
+};
+
+// The column each command of the Sort By submenu orders the rows by.
+struct SortCommand {
+    int command;
+    int column;
+};
+
+constexpr SortCommand kSortCommands[] = {
+    {res::ID_RESULTS_SORT_CRC, CResultListModel::ColumnCrc},
+    {res::ID_RESULTS_SORT_SIZE, CResultListModel::ColumnSize},
+    {res::ID_RESULTS_SORT_ORIGINAL, CResultListModel::ColumnOriginal},
+    {res::ID_RESULTS_SORT_DUPLICATE, CResultListModel::ColumnDuplicate},
+    {res::ID_RESULTS_SORT_FOUND, CResultListModel::FoundOrder},
+};
+
+const SortCommand* SortCommandOf(int command) {
+    for (const SortCommand& row : kSortCommands)
+        if (row.command == command)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+CResultList::CResultList(CSearchCore& core, CResultListModel& model, QTreeView& view,
+                         CLabelProgressCtrl& progress, QWidget& window)
+    : QObject(&window), m_core(core), m_model(model), m_view(view), m_progress(progress),
+      m_window(window) {
+    m_view.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_view, &QWidget::customContextMenuRequested, this, &CResultList::OnRightClick);
+    // The Menu key and Shift+F10 on the list, and a double-click anywhere in it, below the last
+    // row too.
+    m_view.installEventFilter(this);
+    m_view.viewport()->installEventFilter(this);
+}
+
+bool CResultList::OnCommand(int command) {
+    for (const auto& [id, handler] : kCommandHandlers)
+        if (id == command) {
+            (this->*handler)();
+            return true;
+        }
+    if (const res::ActionCommand* row = res::ActionCommandOf(command)) {
+        OnReclaimSelected(row->action);
+        return true;
+    }
+    if (const SortCommand* row = SortCommandOf(command)) {
+        // The order shown again reverses it; the order found has no reverse.
+        const bool again =
+            row->column == m_model.SortColumn() && row->column != CResultListModel::FoundOrder;
+        const Qt::SortOrder order = again && m_model.SortOrder() == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        SortResultsKeepingSelection(m_view, m_model, row->column, order);
+        return true;
+    }
+    return false;
+}
+
+bool CResultList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view.viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        // After the list has handled the click, which moves the selection mark to the row.
+        QMetaObject::invokeMethod(this, &CResultList::OnDoubleClick, Qt::QueuedConnection);
+    if (watched == &m_view) {
+        if (IsMenuKey(event)) {
+            OnMenuKey();
+            return true;
+        }
+        // The menu the window system makes of the Menu key opens at the pointer; the key
+        // itself has opened ours at the row already.
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CResultList::OnRightClick() {
+    ShowMenu(QCursor::pos());
+}
+
+void CResultList::OnMenuKey() {
+    const QModelIndex mark = m_view.selectionModel()->currentIndex();
+    if (!mark.isValid())
+        return;
+    // Below the row with the selection mark, brought into view, so the menu leaves it visible.
+    m_view.scrollTo(mark);
+    const QRect row = m_view.visualRect(mark.siblingAtColumn(0));
+    ShowMenu(m_view.viewport()->mapToGlobal(QPoint(std::max(row.left(), 0), row.bottom())));
+}
+
+void CResultList::ShowMenu(const QPoint& globalPos) {
+    if (!m_view.selectionModel()->currentIndex().isValid())
+        return;
+    // What each of the freeing commands would free is taken from the selection as it is now.
+    std::vector<int> rows, records;
+    SelectedRows(rows, records);
+    const auto suffix = [&](int command) {
+        const res::ActionCommand* row = res::ActionCommandOf(command);
+        if (!row)
+            return QString();
+        const CFreedSpace freed = WhatActionFrees(m_core, records, row->action);
+        return " (" + ControlText::FromTemplate(res::FreedSpaceText(freed.files, freed.bytes)) +
+               ")";
+    };
+    const std::unique_ptr<QMenu> popup(PopupMenu::Create(res::kResultsMenu, &m_window, suffix));
+    // The order shown is checked in the Sort By submenu.
+    for (QAction* item : popup->actions()) {
+        if (!item->menu())
+            continue;
+        for (QAction* sort : item->menu()->actions()) {
+            const SortCommand* row = SortCommandOf(sort->data().toInt());
+            sort->setCheckable(row != nullptr);
+            sort->setChecked(row && row->column == m_model.SortColumn());
+        }
+    }
+    const QAction* chosen = popup->exec(globalPos);
+    if (chosen)
+        OnCommand(chosen->data().toInt());
+}
+
+void CResultList::SelectedRows(std::vector<int>& rows, std::vector<int>& records) const {
+    rows = SelectedRowsTopDown(*m_view.selectionModel());
+    records.clear();
+    records.reserve(rows.size());
+    for (int row : rows)
+        records.push_back(m_model.RecordAt(row));
+}
+
+std::vector<int> CResultList::RowRecords() const {
+    std::vector<int> records(static_cast<std::size_t>(m_model.rowCount()));
+    for (int row = 0; row < m_model.rowCount(); ++row)
+        records[static_cast<std::size_t>(row)] = m_model.RecordAt(row);
+    return records;
+}
+
+bool CResultList::Confirm(std::string_view question, bool warning) {
+    using platform::MessageBox;
+    return MessageBox::Show(&m_window,
+                            {ControlText::FromTemplate(question),
+                             ControlText::FromTemplate(res::kAreYouSureCaption),
+                             warning ? MessageBox::Icon::Warning : MessageBox::Icon::Question,
+                             MessageBox::Buttons::YesNo}) == MessageBox::Answer::Yes;
+}
+
+void CResultList::RemoveRowsAt(const std::vector<int>& rows, const std::vector<int>& positions) {
+    std::vector<int> gone;
+    gone.reserve(positions.size());
+    for (int i : positions)
+        gone.push_back(rows[i]);
+    m_model.RemoveRows(gone);
+}
+
+void CResultList::OnRemoveSelectedItems() {
+    std::vector<int> rows, records;
+    SelectedRows(rows, records);
+    if (rows.empty())
+        return;
+    for (int k : records)
+        m_core.BlankRecord(k);
+    m_model.RemoveRows(rows);
+}
+
+void CResultList::DeleteSelected(CSearchCore::DeleteTarget target) {
+    std::vector<int> rows, records;
+    SelectedRows(rows, records);
+    if (rows.empty())
+        return;
+    const CSearchCore::DeletionTally tally = m_core.DeleteSelected(records, target);
+    RemoveRowsAt(rows, tally.deletedAt);
+    m_progress.SetWindowText(tally.resultLine);
+}
+
+void CResultList::OnDeleteSelectedDuplicates() {
+    if (Confirm(res::kDeleteDuplicatesQuestion, false))
+        DeleteSelected(CSearchCore::DeleteTarget::Duplicate);
+}
+
+void CResultList::OnDeleteSelectedOriginals() {
+    if (Confirm(res::kDeleteOriginalsQuestion, true))
+        DeleteSelected(CSearchCore::DeleteTarget::Original);
+}
+
+void CResultList::OnDeleteAll() {
+    if (Confirm(res::kDeleteAllQuestion, false))
+        emit DeleteAllConfirmed(RowRecords());
+}
+
+void CResultList::OnReclaimSelected(ReclaimAction action) {
+    const res::ActionCommand* command = nullptr;
+    for (const res::ActionCommand& row : res::kActionCommands)
+        if (row.action == action)
+            command = &row;
+    std::vector<int> rows, records;
+    SelectedRows(rows, records);
+    const CFreedSpace freed = WhatActionFrees(m_core, records, action);
+    if (!command || freed.files == 0)
+        return;
+    if (!Confirm(command->question(freed.files, freed.bytes), false))
+        return;
+    const CActionTally tally = ActOnRecords(m_core, records, action);
+    RemoveRowsAt(rows, tally.doneAt);
+    m_progress.SetWindowText(tally.resultLine);
+}
+
+void CResultList::OnOpenContainingFolder() {
+    const QModelIndex mark = m_view.selectionModel()->currentIndex();
+    if (!mark.isValid())
+        return;
+    const std::optional<CRecordView> record = m_core.Record(m_model.RecordAt(mark.row()));
+    if (!record)
+        return;
+    const std::string_view path = record->duplicate;
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos)
+        platform::Shell::OpenFile(slash == 0 ? "/" : std::string(path.substr(0, slash)));
+}
+
+void CResultList::OpenSelected(bool originals) {
+    if (!Confirm(originals ? res::kOpenOriginalsQuestion : res::kOpenDuplicatesQuestion, false))
+        return;
+    std::vector<int> rows, records;
+    SelectedRows(rows, records);
+    for (int k : records)
+        if (const std::optional<CRecordView> record = m_core.Record(k))
+            OpenListedFile(std::string(originals ? record->original : record->duplicate));
+}
+
+void CResultList::OnOpenSelectedDuplicates() {
+    OpenSelected(false);
+}
+
+void CResultList::OnOpenSelectedOriginals() {
+    OpenSelected(true);
+}
+
+void CResultList::OnDoubleClick() {
+    const QModelIndex mark = m_view.selectionModel()->currentIndex();
+    if (!mark.isValid())
+        return;
+    const int k = m_model.RecordAt(mark.row());
+    // A run may be appending records meanwhile, and a packed list's bytes move as it grows:
+    // the texts are copied under the lock. An index outside the records opens nothing.
+    CInfoDlg info(&m_window);
+    {
+        const auto lock = m_core.LockRecords();
+        const std::optional<CRecordView> record = m_core.Record(k);
+        if (!record)
+            return;
+        info.m_strDuplicate = record->duplicate;
+        info.m_strCrc = record->crc;
+        info.m_strSize = record->size;
+        info.m_strOriginal = record->original;
+    }
+    info.DoModal();
+}
+
+#include "moc_ResultList.cpp"

@@ -1,0 +1,86 @@
+// The main dialog's runs on a worker: starting and stopping a search, Delete All and its
+// Cancel, and the reports of both shown as they come. Workers report through m_reporter, which
+// shows their reports on this thread.
+#include "SearchDlg.h"
+
+#include "CLabelProgressCtrl.h"
+#include "ControlText.h"
+#include "MessageBox.h"
+#include "ResourceIds.h"
+#include "SearchFlags.h"
+#include "SearchOptions.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+
+void CSearchDlg::InitRunHandlers() {
+    connect(DlgItem<QPushButton>(res::IDC_SEARCH_START), &QPushButton::clicked, this,
+            &CSearchDlg::OnStartSearch);
+    connect(DlgItem<QPushButton>(res::IDC_SEARCH_CANCEL_DELETE), &QPushButton::clicked, this,
+            &CSearchDlg::OnCancelDeleteAll);
+    connect(&m_reporter, &CDialogReporter::StatusTextChanged, this,
+            [this](const std::string& text) { m_progress->SetWindowText(text); });
+    connect(&m_reporter, &CDialogReporter::RangeChanged, this,
+            [this](std::int64_t total) { m_progress->SetRange64(total); });
+    connect(&m_reporter, &CDialogReporter::PosChanged, this,
+            [this](std::int64_t count) { m_progress->SetPos64(count); });
+    connect(&m_reporter, &CDialogReporter::ControlsUnlocked, this, &CSearchDlg::OnControlsUnlocked);
+    // The rows found so far stay; the box opens once the report that carried the failure is
+    // done with, over a window whose controls are back.
+    connect(&m_reporter, &CDialogReporter::RunFailedShown, this, [this](const std::string& reason) {
+        QTimer::singleShot(0, this, [this, reason] {
+            platform::MessageBox::Show(this, {ControlText::FromTemplate(reason), windowTitle(),
+                                              platform::MessageBox::Icon::Error});
+        });
+    });
+}
+
+void CSearchDlg::OnStartSearch() {
+    if (m_searchWorker.RefuseWithoutSearchPath()) {
+        // Shown now: no run refreshes the window.
+        m_reporter.Flush();
+        return;
+    }
+    if (g_bSearchActive) {
+        m_searchWorker.Stop();
+        ApplyRunState(RunState::Stopping);
+        return;
+    }
+    // Stopping, or a run whose worker has ended but whose last reports are not shown yet: a
+    // second worker now would write the same lists, and the first one's end would unlock it.
+    if (m_runState != RunState::Idle)
+        return;
+    m_core.m_bIncludeEmptyFiles = DlgItem<QCheckBox>(res::IDC_SEARCH_INCLUDE_EMPTY)->isChecked();
+    m_core.m_bFastCrc = DlgItem<QCheckBox>(res::IDC_SEARCH_FAST_CRC)->isChecked();
+    m_core.m_filters = CSearchOptions::Load().ToFilters();
+    // The rows go before the worker empties the records they read; the run starts in the
+    // order found.
+    m_resultModel.Clear();
+    ApplyRunState(RunState::Searching);
+    m_reporter.BeginRun();
+    // A thread that cannot start ends the run at once through EndSearch, whose unlock brings
+    // the window back to Idle like the end of any run.
+    m_searchWorker.Start();
+}
+
+void CSearchDlg::OnControlsUnlocked() {
+    if (m_runState == RunState::DeletingAll)
+        m_deleteAllWorker.Join();
+    else
+        m_searchWorker.Join();
+    ApplyRunState(RunState::Idle);
+}
+
+void CSearchDlg::OnDeleteAll(std::vector<int> records) {
+    ApplyRunState(RunState::DeletingAll);
+    m_reporter.BeginRun();
+    // A worker that cannot start has deleted nothing and has said why; the unlock brings the
+    // window back, then the box that says it.
+    if (!m_deleteAllWorker.Start(m_core, std::move(records)))
+        m_reporter.UnlockControls();
+}
+
+void CSearchDlg::OnCancelDeleteAll() {
+    g_bStopRequested = 1;
+}
