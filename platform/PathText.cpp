@@ -4,8 +4,8 @@
 
 namespace platform {
 
-QString PathText::ToDisplay(const std::string& path) {
-    return QFile::decodeName(QByteArray(path.data(), qsizetype(path.size())));
+QString PathText::ToDisplay(std::string_view path) {
+    return QFile::decodeName(QByteArray::fromRawData(path.data(), qsizetype(path.size())));
 }
 
 std::string PathText::FromTyped(const QString& text) {

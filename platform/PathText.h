@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -10,7 +11,7 @@ namespace platform {
 class PathText {
 public:
     // The path as shown to the user.
-    static QString ToDisplay(const std::string& path);
+    static QString ToDisplay(std::string_view path);
     // The bytes of a path the user typed or pasted.
     static std::string FromTyped(const QString& text);
 };

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-// The column of the main dialog's search path list, set up once when the dialog is
-// initialised. The result list's columns belong to its model (ui/ResultListModel).
+// The columns of the main dialog's two lists, set up once when the dialog is initialised: the
+// search path list's, and the result list's in the order of its model's columns.
 namespace res {
 
 struct ListColumn {
@@ -13,6 +13,12 @@ struct ListColumn {
 };
 
 inline constexpr std::array<ListColumn, 1> kPathColumns{{{"Search Paths", 490}}};
+inline constexpr std::array<ListColumn, 4> kResultColumns{{
+    {"CRC", 75},
+    {"Size", 75},
+    {"Orginal Files", 195},
+    {"Duplicate Files", 195},
+}};
 
 // Neither list has a text of its own; screen readers name them by these.
 inline constexpr std::string_view kResultListName = "Search Results";

@@ -18,7 +18,6 @@ public:
     // own. false when the thread could not be started: nothing was deleted, the reporter was
     // told the run failed, and the owner gives the controls back.
     bool Start(CSearchCore& core, std::vector<int> rowRecords);
-    bool Running() const { return m_thread.joinable(); }
     // Waits for the thread to end (it ends right after its UnlockControls).
     void Join();
 

@@ -5,6 +5,7 @@
 #include "PairCheck.h"
 
 #include "PathAt.h"
+#include "PathTrim.h"
 #include "SearchCore.h"
 
 #include <fcntl.h>
@@ -18,9 +19,8 @@ namespace {
 // only the folder holding the file is opened without following a link; a link above it can
 // lead only to the very file matched, which the check of its identity makes sure of.
 std::size_t FollowedLength(const CSearchCore& core, const std::string& path) {
-    for (std::string root : core.m_saSearchPaths) {
-        while (!root.empty() && root.back() == '/')
-            root.pop_back();
+    for (const std::string& searchPath : core.m_saSearchPaths) {
+        const std::string_view root = WithoutTrailingSlashes(searchPath);
         if (path.size() > root.size() && path[root.size()] == '/' &&
             path.compare(0, root.size(), root) == 0)
             return root.size();

@@ -1,29 +1,17 @@
 #include "ResultListModel.h"
 
+#include "ListColumns.h"
+#include "PathText.h"
 #include "RowOrder.h"
 #include "SearchCore.h"
 
-#include <QFile>
-
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <unordered_set>
 
 namespace {
 
-struct ColumnSpec {
-    const char* header;
-    int width;
-};
-
-// Headers and pixel widths of the four columns, in column order.
-constexpr std::array<ColumnSpec, CResultListModel::ColumnCount> kColumns{{
-    {"CRC", 75},
-    {"Size", 75},
-    {"Orginal Files", 195},
-    {"Duplicate Files", 195},
-}};
+static_assert(res::kResultColumns.size() == CResultListModel::ColumnCount);
 
 // The record text a column shows; columns are in the order of the fields.
 using Field = CRecordView::Field;
@@ -44,11 +32,11 @@ CResultListModel::CResultListModel(const CSearchCore& core, QObject* parent)
     : QAbstractTableModel(parent), m_core(core) {}
 
 QString CResultListModel::ColumnHeader(int column) {
-    return QString::fromLatin1(kColumns.at(column).header);
+    return QString::fromLatin1(res::kResultColumns.at(column).header);
 }
 
 int CResultListModel::ColumnWidth(int column) {
-    return kColumns.at(column).width;
+    return res::kResultColumns.at(column).width;
 }
 
 int CResultListModel::rowCount(const QModelIndex& parent) const {
@@ -71,7 +59,7 @@ QVariant CResultListModel::data(const QModelIndex& index, int role) const {
     const std::string_view text = TextOf(m_core, k, index.column());
     if (index.column() == ColumnCrc || index.column() == ColumnSize)
         return QString::fromLatin1(text.data(), qsizetype(text.size()));
-    return QFile::decodeName(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+    return platform::PathText::ToDisplay(text);
 }
 
 QVariant CResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {

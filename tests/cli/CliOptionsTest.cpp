@@ -122,4 +122,39 @@ TEST(Arguments, ParseAgainFromTheStart) {
     EXPECT_EQ(o.paths, std::vector<std::string>{"a"});
 }
 
+struct ParseCase {
+    const char* name;
+    std::vector<std::string> args;
+    bool ok;
+};
+
+class Parsing : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(Parsing, AcceptsOnlyTheDocumentedArguments) {
+    const ParseCase& c = GetParam();
+    EXPECT_EQ(ParseCliOptions(c.args).error.empty(), c.ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Parsing,
+    ::testing::Values(ParseCase{"OnePath", {"/a"}, true},
+                      ParseCase{
+                          "AllOptions", {"--fast", "--include-empty", "--format=json", "/a"}, true},
+                      ParseCase{"OptionsAfterPaths", {"/a", "--fast"}, true},
+                      ParseCase{"DashPathAfterEnd", {"--", "-odd"}, true},
+                      ParseCase{"HelpAlone", {"--help"}, true},
+                      ParseCase{"VersionAlone", {"--version"}, true},
+                      ParseCase{"NoPath", {"--fast"}, false}, ParseCase{"Nothing", {}, false},
+                      ParseCase{"UnknownOption", {"--slow", "/a"}, false},
+                      ParseCase{"UnknownFormat", {"--format=xml", "/a"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Parsing, ReadsTheOptionsAndKeepsPathsInOrder) {
+    const CCliOptions o = ParseCliOptions({"b", "--fast", "--format=tsv", "--", "--a"});
+    EXPECT_TRUE(o.fast);
+    EXPECT_FALSE(o.includeEmpty);
+    EXPECT_EQ(o.format, RecordFormat::Tsv);
+    EXPECT_EQ(o.paths, (std::vector<std::string>{"b", "--a"}));
+}
+
 } // namespace
