@@ -1,7 +1,7 @@
 #include "CliRun.h"
 
 #include "CliActions.h"
-#include "FailureTexts.h"
+#include "CoreTexts.h"
 #include "PathOverlap.h"
 #include "RecordWriter.h"
 #include "SearchCore.h"

@@ -1,6 +1,6 @@
 #include "DeleteAllWorker.h"
 
-#include "FailureTexts.h"
+#include "CoreTexts.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
 

@@ -3,11 +3,11 @@
 
 #include "SearchCore.h"
 
+#include "CoreTexts.h"
 #include "DirectoryWalker.h"
 #include "ExcludeMatch.h"
 #include "PathTrim.h"
 #include "SearchFlags.h"
-#include "StatusTexts.h"
 
 namespace {
 

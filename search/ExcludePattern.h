@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CoreTexts.h"
+
 #include <string_view>
 
 // An exclude pattern is matched against one name, never a path: one that is empty or holds a
@@ -7,8 +9,8 @@
 // otherwise what is wrong with it.
 inline std::string_view ExcludePatternProblem(std::string_view pattern) {
     if (pattern.empty())
-        return "an empty pattern matches no name";
+        return kEmptyPatternProblem;
     if (pattern.find('/') != std::string_view::npos)
-        return "a pattern matches one name, so it cannot hold '/'";
+        return kPatternWithSlashProblem;
     return {};
 }

@@ -1,5 +1,7 @@
 #include "FileReplace.h"
 
+#include "CoreTexts.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

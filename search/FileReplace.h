@@ -22,8 +22,3 @@ bool ReplaceWithHardLink(const CCheckedFile& original, const FileStatus& matched
 bool ReplaceWithClone(const CCheckedFile& original, const FileStatus& matchedOriginal,
                       const CCheckedFile& duplicate, const FileStatus& matchedDuplicate,
                       std::string& reason);
-
-// The reasons shared with the other actions.
-inline constexpr const char* kChangedReason = "changed since the search";
-inline constexpr const char* kOtherFileSystemReason = "on another file system";
-inline constexpr const char* kCannotCloneReason = "the file system cannot clone files";

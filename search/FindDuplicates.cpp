@@ -1,11 +1,10 @@
 #include "SearchCore.h"
 
+#include "CoreTexts.h"
 #include "DuplicateMatcher.h"
 #include "FileIdentities.h"
-#include "RecordTexts.h"
 #include "SearchFlags.h"
 #include "SiblingStatus.h"
-#include "StatusTexts.h"
 #include "ThreadSchedule.h"
 
 #include <algorithm>

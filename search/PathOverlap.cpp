@@ -51,9 +51,3 @@ std::optional<std::size_t> CPathOverlapIndex::Find(std::string_view newPath) con
         consider(at->second);
     return first;
 }
-
-std::string OverlapMessage(std::string_view storedPath) {
-    std::string message(kOverlapMessagePrefix);
-    message += storedPath;
-    return message;
-}

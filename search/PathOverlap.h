@@ -12,11 +12,6 @@
 // equal, or one lies below the other at a '/' boundary, compared byte for byte: names are
 // case-sensitive, and "/data/ab" neither contains nor lies in "/data/abc".
 
-inline constexpr std::string_view kOverlapCaption = "Cannot Add Search Path";
-inline constexpr std::string_view kOverlapMessagePrefix =
-    "Cannot Add Search Path Because It Overlaps With Another Added Path.\n\n"
-    "Already Added Path Is...\n";
-
 // True when the new path and the stored path overlap.
 bool PathsOverlap(std::string_view newPath, std::string_view storedPath);
 
@@ -37,6 +32,3 @@ public:
 private:
     std::map<std::string, std::size_t, std::less<>> m_paths; // trimmed
 };
-
-// The refusal text, naming the stored path as it was stored.
-std::string OverlapMessage(std::string_view storedPath);

@@ -1,8 +1,8 @@
 #include "RecordWriter.h"
 
+#include "CoreTexts.h"
 #include "ResultGroups.h"
 #include "SearchCore.h"
-#include "StatusTexts.h"
 
 namespace {
 

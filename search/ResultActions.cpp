@@ -3,10 +3,10 @@
 // gone, is never removed or replaced: that could lose the last copy of its content.
 #include "ResultActions.h"
 
+#include "CoreTexts.h"
 #include "FileReplace.h"
 #include "PairCheck.h"
 #include "SearchCore.h"
-#include "StatusTexts.h"
 #include "Trash.h"
 
 #include <cerrno>
@@ -16,9 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr const char* kEmptyFileReason = "empty file";
-constexpr const char* kNotDeletedReason = "could not be deleted";
 
 // Record k, while its row is listed.
 std::optional<CRecordView> Listed(const CSearchCore& core, int k) {

@@ -5,10 +5,9 @@
 // The file is unlinked by its name in the folder descriptor the check went through.
 #include "SearchCore.h"
 
-#include "FailureTexts.h"
+#include "CoreTexts.h"
 #include "PairCheck.h"
 #include "SearchFlags.h"
-#include "StatusTexts.h"
 
 #include <exception>
 #include <fcntl.h>

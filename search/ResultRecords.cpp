@@ -1,8 +1,8 @@
 #include "ResultRecords.h"
 
+#include "CoreTexts.h"
 #include "Crc32.h"
 #include "RecordSize.h"
-#include "RecordTexts.h"
 
 std::int64_t CRecordView::SizeValue() const {
     return RecordSizeValue(size);

@@ -4,9 +4,8 @@
 #include <string_view>
 
 // The existence test a search path must pass before it is added: a folder or a file passes
-// (relative paths from the current folder); access rights are not tested. The refusal's text,
-// which the command line prints too.
-inline constexpr std::string_view kPathMissingMessage = "Path Does Not Exist Or Is Not Accessable!";
+// (relative paths from the current folder); access rights are not tested. The refusal's text
+// is kPathMissingMessage (CoreTexts.h).
 
 bool SearchPathExists(const std::string& path);
 

@@ -22,7 +22,7 @@ public:
     // a result list has anything to do here.
     virtual void RemoveResultRow(int /*k*/) {}
     // The run could not go on (memory ran out, say): reason is one sentence naming the cause
-    // (FailureTexts.h). Comes just before UnlockControls; what was reported before it stays.
+    // (CoreTexts.h). Comes just before UnlockControls; what was reported before it stays.
     virtual void RunFailed(const std::string& reason) = 0;
     // The run is over: give the controls back (the worker's last call).
     virtual void UnlockControls() = 0;

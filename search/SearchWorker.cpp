@@ -1,9 +1,8 @@
 #include "SearchWorker.h"
 
-#include "FailureTexts.h"
+#include "CoreTexts.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
-#include "StatusTexts.h"
 
 #include <system_error>
 

@@ -1,6 +1,7 @@
 #include "AddPathDlg.h"
 
 #include "ControlText.h"
+#include "CoreTexts.h"
 #include "FolderBrowser.h"
 #include "MessageBox.h"
 #include "PathText.h"

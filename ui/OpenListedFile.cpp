@@ -1,7 +1,7 @@
 #include "OpenListedFile.h"
 
+#include "CoreTexts.h"
 #include "Shell.h"
-#include "StatusTexts.h"
 
 void OpenListedFile(const std::string& path) {
     // A scanned path always holds a '/', so no listed file can equal the placeholder.

@@ -5,6 +5,7 @@
 #include "AppIcon.h"
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
+#include "CoreTexts.h"
 #include "ListColumns.h"
 #include "MessageBox.h"
 #include "MiddleElideDelegate.h"
@@ -14,7 +15,6 @@
 #include "ResourceIds.h"
 #include "SearchFlags.h"
 #include "SearchLayout.h"
-#include "StatusTexts.h"
 #include "Strings.h"
 
 #include <QAction>

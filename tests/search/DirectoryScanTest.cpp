@@ -1,11 +1,11 @@
 #include "SearchCore.h"
 
+#include "CoreTexts.h"
 #include "HookReporter.h"
 #include "LongPaths.h"
 #include "OpenDescriptors.h"
 #include "PackedLists.h"
 #include "SearchFlags.h"
-#include "StatusTexts.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "FormatSize.h"
 
 #include "CommaLocale.h"
-#include "StatusTexts.h"
+#include "CoreTexts.h"
 
 #include <gtest/gtest.h>
 

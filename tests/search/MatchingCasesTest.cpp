@@ -1,8 +1,8 @@
 #include "MatchFixture.h"
 #include "RecordLists.h"
 
+#include "CoreTexts.h"
 #include "FormatSize.h"
-#include "StatusTexts.h"
 
 #include <algorithm>
 #include <sys/stat.h>

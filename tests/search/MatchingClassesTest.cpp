@@ -1,7 +1,7 @@
+#include "CoreTexts.h"
 #include "PlantedCollisions.h"
 #include "ReadPermissionsInForce.h"
 #include "RecordLists.h"
-#include "StatusTexts.h"
 
 #include <fcntl.h>
 #include <functional>

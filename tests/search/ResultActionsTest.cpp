@@ -1,5 +1,6 @@
 // Trash, hard link, clone and delete over records built as matching builds them, on real files.
 #include "ResultActions.h"
+#include "CoreTexts.h"
 #include "FileReplace.h"
 #include "PairCheck.h"
 #include "RecordLists.h"

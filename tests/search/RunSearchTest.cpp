@@ -1,6 +1,6 @@
+#include "CoreTexts.h"
 #include "MatchFixture.h"
 #include "SearchWorker.h"
-#include "StatusTexts.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -4,12 +4,12 @@
 
 #include "SearchCore.h"
 
+#include "CoreTexts.h"
 #include "HookReporter.h"
 #include "LongPaths.h"
 #include "PackedLists.h"
 #include "PermissionChecks.h"
 #include "SearchFlags.h"
-#include "StatusTexts.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "ResultsWindow.h"
 
 #include "CommaLocale.h"
+#include "CoreTexts.h"
 #include "RecordingShell.h"
 #include "SearchFlags.h"
 #include "Shell.h"
-#include "StatusTexts.h"
 
 #include <QAccessible>
 #include <QApplication>

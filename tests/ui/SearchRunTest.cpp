@@ -2,8 +2,8 @@
 #include "RecordLists.h"
 #include "ResultsWindow.h"
 
+#include "CoreTexts.h"
 #include "SearchFlags.h"
-#include "StatusTexts.h"
 #include "Strings.h"
 
 #include <QAccessible>

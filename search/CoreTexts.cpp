@@ -1,4 +1,4 @@
-#include "StatusTexts.h"
+#include "CoreTexts.h"
 
 #include "FormatSize.h"
 
@@ -6,6 +6,10 @@
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -146,4 +150,35 @@ std::string StatusDuplicatesCloned(std::int64_t done, std::int64_t wastedBytes,
 
 std::string NoOriginalEmptyFile() {
     return "No Original (Empty File)";
+}
+
+std::string OverlapMessage(std::string_view storedPath) {
+    std::string message = "Cannot Add Search Path Because It Overlaps With Another Added Path.\n\n"
+                          "Already Added Path Is...\n";
+    message += storedPath;
+    return message;
+}
+
+std::string FailureCause() {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return "not enough memory";
+    } catch (const std::length_error&) {
+        // A list asked to grow past what can be addressed.
+        return "not enough memory";
+    } catch (const std::system_error& e) {
+        if (e.code() == std::errc::resource_unavailable_try_again)
+            return "a thread could not be started";
+        return std::string("an unexpected error (") + e.what() + ")";
+    } catch (const std::exception& e) {
+        return std::string("an unexpected error (") + e.what() + ")";
+    } catch (...) {
+        return "an unexpected error";
+    }
+}
+
+std::string RunFailedText(RunKind kind) {
+    return (kind == RunKind::Search ? "The search stopped: " : "Deleting stopped: ") +
+           FailureCause() + ".";
 }

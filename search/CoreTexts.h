@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-// Every text the search and the deletions put on the status line, and the record text of an
-// empty file, defined once. Counts are signed 64-bit; file numbers during the size and
+// Every text the core says, which the command line prints too: what the search and the
+// deletions put on the status line, the texts of an empty file's record, why an action refused
+// a file, why a search path is refused, and what a run that could not go on says. The
+// window's own texts are in res/. Counts are signed 64-bit; file numbers during the size and
 // matching passes are unsigned 32-bit, as the status line has always shown them.
 
 std::string StatusReady();
@@ -52,3 +55,35 @@ std::string StatusDuplicatesCloned(std::int64_t done, std::int64_t wastedBytes,
 
 // The original column of an empty file's record.
 std::string NoOriginalEmptyFile();
+
+// The fixed checksum and size texts of an empty file's result record, and its row's checksum.
+inline constexpr std::string_view kEmptyRecordText = "0";
+inline constexpr std::string_view kEmptyRowCrcText = "00000000";
+
+// Why an action refused a file, or passed it over.
+inline constexpr const char* kChangedReason = "changed since the search";
+inline constexpr const char* kOtherFileSystemReason = "on another file system";
+inline constexpr const char* kCannotCloneReason = "the file system cannot clone files";
+inline constexpr const char* kEmptyFileReason = "empty file";
+inline constexpr const char* kNotDeletedReason = "could not be deleted";
+
+// A search path that does not exist, or overlaps one already listed.
+inline constexpr std::string_view kPathMissingMessage = "Path Does Not Exist Or Is Not Accessable!";
+inline constexpr std::string_view kOverlapCaption = "Cannot Add Search Path";
+// The refusal of an overlapping path, naming the stored path as it was stored.
+std::string OverlapMessage(std::string_view storedPath);
+
+// An exclude pattern that could never match a name.
+inline constexpr std::string_view kEmptyPatternProblem = "an empty pattern matches no name";
+inline constexpr std::string_view kPatternWithSlashProblem =
+    "a pattern matches one name, so it cannot hold '/'";
+
+// What a run that could not go on says: the window shows it in an error box, the command line
+// on standard error. Each text is one plain sentence naming the cause.
+enum class RunKind { Search, DeleteAll };
+// The cause of the exception being handled, as the end of a sentence ("not enough memory").
+// Call inside a catch block.
+std::string FailureCause();
+// "The search stopped: not enough memory." and the like, for the exception being handled.
+// Call inside a catch block.
+std::string RunFailedText(RunKind kind);

@@ -1,4 +1,4 @@
-#include "StatusTexts.h"
+#include "CoreTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,14 @@ struct TextCase {
     std::string expected;
 };
 
-class StatusTextsTest : public testing::TestWithParam<TextCase> {};
+class CoreTextsTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(StatusTextsTest, MatchesTheCatalogue) {
+TEST_P(CoreTextsTest, MatchesTheCatalogue) {
     EXPECT_EQ(GetParam().actual, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Catalogue, StatusTextsTest,
+    Catalogue, CoreTextsTest,
     testing::Values(
         TextCase{"Ready", StatusReady(), "Ready"},
         TextCase{"NoSearchPath", StatusNoSearchPath(), "You must add a search path."},
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"NoOriginal", NoOriginalEmptyFile(), "No Original (Empty File)"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
-TEST(StatusTextsReuse, FormatStatusFoundReplacesThePreviousText) {
+TEST(CoreTextsReuse, FormatStatusFoundReplacesThePreviousText) {
     std::string text = "a much longer previous text that must not survive in any part";
     FormatStatusFound(text, 5, 6, true);
     EXPECT_EQ(text, StatusFoundRunning(5, 6));
