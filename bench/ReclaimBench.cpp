@@ -84,9 +84,13 @@ int main(int argc, char** argv) {
             done = tally.deleted;
             failed = tally.failed;
         } else {
-            const CActionTally tally = ActOnRecords(core, records, way.action);
-            done = tally.done;
-            failed = tally.failed;
+            std::vector<CFreeAct> acts;
+            for (const int k : records)
+                acts.push_back(*RecordAct(core, k));
+            std::vector<CActionOutcome::Result> outcomes;
+            core.FreeCopies(acts, way.action, &outcomes);
+            for (const CActionOutcome::Result result : outcomes)
+                (result == CActionOutcome::Result::Done ? done : failed) += 1;
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

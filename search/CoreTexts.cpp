@@ -127,6 +127,10 @@ std::string StatusDeletingFile(std::int64_t number, std::int64_t total) {
     return Printf("Deleting File %" PRId64 " of %" PRId64, number, total);
 }
 
+std::string StatusFreeingFile(std::string_view working, std::int64_t number, std::int64_t total) {
+    return std::string(working) + Printf(" File %" PRId64 " of %" PRId64, number, total);
+}
+
 std::string StatusDeleteAllDone(std::int64_t deleted, std::int64_t wastedBytes,
                                 std::int64_t unaccessible) {
     return Printf("Duplicates Deleted: %" PRId64 ", Wasted Space: %s Unaccessable Files: %" PRId64,
@@ -179,6 +183,8 @@ std::string FailureCause() {
 }
 
 std::string RunFailedText(RunKind kind) {
-    return (kind == RunKind::Search ? "The search stopped: " : "Deleting stopped: ") +
+    return (kind == RunKind::Search      ? "The search stopped: "
+            : kind == RunKind::DeleteAll ? "Deleting stopped: "
+                                         : "Freeing stopped: ") +
            FailureCause() + ".";
 }

@@ -41,6 +41,8 @@ std::string StatusDuplicatesDeleted(std::int64_t deleted, std::int64_t wastedByt
 std::string StatusOriginalsDeleted(std::int64_t deleted, std::int64_t wastedBytes);
 // During Delete All.
 std::string StatusDeletingFile(std::int64_t number, std::int64_t total);
+// During the other freeing commands: "Trashing File 3 of 10".
+std::string StatusFreeingFile(std::string_view working, std::int64_t number, std::int64_t total);
 // At the end of Delete All (no comma after the wasted space, unlike the selected-duplicates text).
 std::string StatusDeleteAllDone(std::int64_t deleted, std::int64_t wastedBytes,
                                 std::int64_t unaccessible);
@@ -66,6 +68,7 @@ inline constexpr const char* kOtherFileSystemReason = "on another file system";
 inline constexpr const char* kCannotCloneReason = "the file system cannot clone files";
 inline constexpr const char* kEmptyFileReason = "empty file";
 inline constexpr const char* kNotDeletedReason = "could not be deleted";
+inline constexpr const char* kProtectedReason = "protected";
 
 // A search path that does not exist, or overlaps one already listed.
 inline constexpr std::string_view kPathMissingMessage = "Path Does Not Exist Or Is Not Accessable!";
@@ -80,7 +83,7 @@ inline constexpr std::string_view kPatternWithSlashProblem =
 
 // What a run that could not go on says: the window shows it in an error box, the command line
 // on standard error. Each text is one plain sentence naming the cause.
-enum class RunKind { Search, DeleteAll };
+enum class RunKind { Search, DeleteAll, Freeing };
 // The cause of the exception being handled, as the end of a sentence ("not enough memory").
 // Call inside a catch block.
 std::string FailureCause();

@@ -32,8 +32,10 @@ std::size_t FollowedLength(const CSearchCore& core, const std::string& path) {
     return above == std::string::npos ? 0 : above;
 }
 
-bool StillIs(const CSearchCore& core, const std::string& path, const FileStatus& matched,
-             CCheckedFile& file) {
+} // namespace
+
+bool RecheckFile(const CSearchCore& core, const std::string& path, const FileStatus& matched,
+                 CCheckedFile& file) {
     struct stat st {};
     return OpenParentFolder(path, FollowedLength(core, path), file.folder, file.name) &&
            ::fstatat(file.folder.Get(), file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -42,15 +44,13 @@ bool StillIs(const CSearchCore& core, const std::string& path, const FileStatus&
            Nanoseconds(st.st_ctim) == matched.ctimeNs;
 }
 
-} // namespace
-
 bool RecheckRecord(const CSearchCore& core, int k, CCheckedFile& duplicate,
                    CCheckedFile& original) {
     const std::optional<CRecordView> record = core.Record(k);
     // A removed row's record is blank.
     if (!record || !record->Listed() ||
-        !StillIs(core, std::string(record->duplicate), record->identity.duplicate, duplicate))
+        !RecheckFile(core, std::string(record->duplicate), record->identity.duplicate, duplicate))
         return false;
     return record->EmptyFile() ||
-           StillIs(core, std::string(record->original), record->identity.original, original);
+           RecheckFile(core, std::string(record->original), record->identity.original, original);
 }

@@ -7,11 +7,27 @@ void CSearchCore::FreeRecord(int k) {
     BlankRecord(k);
 }
 
-// A matched original's records come one after another (they are recorded in its turn), so
-// the neighbours of record k are all there is to look at.
-void CSearchCore::AdoptOriginalCtime(int k, std::int64_t ctimeNs) {
+void CSearchCore::RenameOriginal(const std::vector<int>& records, std::string_view path,
+                                 const FileStatus& status) {
+    for (const int k : records) {
+        const std::optional<CRecordView> record = Record(k);
+        if (record && record->Listed() && !record->EmptyFile())
+            m_records.RenameOriginal(static_cast<std::size_t>(k), path, status);
+    }
+}
+
+// A file is the duplicate of one record at most; a matched original's records come one after
+// another (they are recorded in its turn), so the neighbours of record k are all there is to
+// look at.
+void CSearchCore::AdoptCtime(int k, bool original, std::int64_t ctimeNs) {
     const std::optional<CRecordView> record = Record(k);
-    if (!record || record->EmptyFile())
+    if (!record)
+        return;
+    if (!original) {
+        m_records.AdoptCtime(static_cast<std::size_t>(k), false, ctimeNs);
+        return;
+    }
+    if (record->EmptyFile())
         return;
     const FileStatus matched = record->identity.original;
     const auto same = [&](int r) {
@@ -23,5 +39,5 @@ void CSearchCore::AdoptOriginalCtime(int k, std::int64_t ctimeNs) {
     while (first > 0 && same(first - 1))
         --first;
     for (int r = first; same(r); ++r)
-        m_records.AdoptOriginalCtime(static_cast<std::size_t>(r), ctimeNs);
+        m_records.AdoptCtime(static_cast<std::size_t>(r), true, ctimeNs);
 }

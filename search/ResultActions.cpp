@@ -6,6 +6,7 @@
 #include "CoreTexts.h"
 #include "FileReplace.h"
 #include "PairCheck.h"
+#include "ProtectedFolders.h"
 #include "SearchCore.h"
 #include "Trash.h"
 
@@ -25,61 +26,57 @@ std::optional<CRecordView> Listed(const CSearchCore& core, int k) {
     return record;
 }
 
+bool Protected(const CSearchCore& core, const CMatchedFile& file, const CCheckedFile* at) {
+    return !core.m_protected.Empty() && (core.m_protected.CoversPath(file.path) ||
+                                         (at && core.m_protected.CoversFolder(at->folder.Get())));
+}
+
 CActionOutcome Outcome(CActionOutcome::Result result, std::string reason = {}) {
     return {result, std::move(reason)};
 }
 
-// Linking to the original, and removing a temporary link to it, changes its ctime; while the
-// original is otherwise still the file matched, its records take the new one.
-void AdoptOwnLinkChange(CSearchCore& core, const CRecordView& record, int k,
-                        const CCheckedFile& original) {
-    struct stat st {};
-    if (::fstatat(original.folder.Get(), original.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return;
-    const FileStatus& matched = record.identity.original;
-    if (st.st_dev == matched.device && st.st_ino == matched.inode && st.st_size == matched.size &&
-        Nanoseconds(st.st_mtim) == matched.mtimeNs)
-        core.AdoptOriginalCtime(k, Nanoseconds(st.st_ctim));
+bool Trash(const CCheckedPair& pair, std::string& reason) {
+    return MoveToTrash(pair.copy.path, reason);
 }
 
-bool Trash(CSearchCore&, const CRecordView& record, int, const CCheckedFile&, const CCheckedFile&,
-           std::string& reason) {
-    return MoveToTrash(std::string(record.duplicate), reason);
+bool HardLink(const CCheckedPair& pair, std::string& reason) {
+    return ReplaceWithHardLink(*pair.keeperAt, pair.keeper->status, pair.copyAt, pair.copy.status,
+                               reason);
 }
 
-bool HardLink(CSearchCore& core, const CRecordView& record, int k, const CCheckedFile& original,
-              const CCheckedFile& duplicate, std::string& reason) {
-    const bool done = ReplaceWithHardLink(original, record.identity.original, duplicate,
-                                          record.identity.duplicate, reason);
-    AdoptOwnLinkChange(core, record, k, original);
-    return done;
-}
-
-bool Clone(CSearchCore&, const CRecordView& record, int, const CCheckedFile& original,
-           const CCheckedFile& duplicate, std::string& reason) {
-    return ReplaceWithClone(original, record.identity.original, duplicate,
-                            record.identity.duplicate, reason);
+bool Clone(const CCheckedPair& pair, std::string& reason) {
+    return ReplaceWithClone(*pair.keeperAt, pair.keeper->status, pair.copyAt, pair.copy.status,
+                            reason);
 }
 
 // The window's own deletion, with its rule on read-only files.
-bool Delete(CSearchCore&, const CRecordView&, int, const CCheckedFile&,
-            const CCheckedFile& duplicate, std::string& reason) {
-    if (UnlinkCheckedFile(duplicate))
+bool Delete(const CCheckedPair& pair, std::string& reason) {
+    if (UnlinkCheckedFile(pair.copyAt))
         return true;
     reason = kNotDeletedReason;
     return false;
 }
 
 constexpr CActionKind kActionKinds[] = {
-    {ReclaimAction::Trash, "trash", "trashed", "would trash", true, false, &Trash,
-     &StatusMovedToTrash},
-    {ReclaimAction::HardLink, "link", "linked", "would link", false, true, &HardLink,
-     &StatusDuplicatesLinked},
-    {ReclaimAction::Clone, "clone", "cloned", "would clone", false, true, &Clone,
+    {ReclaimAction::Trash, "trash", "trashed", "would trash", true, false, false, &Trash,
+     "Trashing", &StatusMovedToTrash},
+    {ReclaimAction::HardLink, "link", "linked", "would link", false, true, true, &HardLink,
+     "Linking", &StatusDuplicatesLinked},
+    {ReclaimAction::Clone, "clone", "cloned", "would clone", false, true, false, &Clone, "Cloning",
      &StatusDuplicatesCloned},
-    {ReclaimAction::Delete, "delete", "deleted", "would delete", true, false, &Delete,
-     &StatusDuplicatesDeleted},
+    {ReclaimAction::Delete, "delete", "deleted", "would delete", true, false, false, &Delete,
+     "Deleting", &StatusDuplicatesDeleted},
 };
+
+// The keeper's change time now, while it is otherwise still the file matched.
+std::optional<std::int64_t> KeeperCtime(const CCheckedFile& keeperAt, const FileStatus& matched) {
+    struct stat st {};
+    if (::fstatat(keeperAt.folder.Get(), keeperAt.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        st.st_dev != matched.device || st.st_ino != matched.inode || st.st_size != matched.size ||
+        Nanoseconds(st.st_mtim) != matched.mtimeNs)
+        return std::nullopt;
+    return Nanoseconds(st.st_ctim);
+}
 
 } // namespace
 
@@ -94,53 +91,68 @@ const CActionKind& KindOf(ReclaimAction action) {
     return kActionKinds[0];
 }
 
-CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool dryRun) {
-    using Result = CActionOutcome::Result;
-    const CActionKind& kind = KindOf(action);
+std::optional<CFreeAct> RecordAct(const CSearchCore& core, int k) {
     const std::optional<CRecordView> record = Listed(core, k);
     if (!record)
-        return Outcome(Result::Failed, kChangedReason);
-    if (record->EmptyFile() && !kind.takesEmptyFiles)
+        return std::nullopt;
+    CFreeAct act;
+    act.copy = {std::string(record->duplicate), record->identity.duplicate, k, false};
+    if (!record->EmptyFile())
+        act.keeper =
+            CMatchedFile{std::string(record->original), record->identity.original, k, true};
+    act.freesRecord = k;
+    return act;
+}
+
+CActionOutcome ActOnCopy(CSearchCore& core, const CFreeAct& act, ReclaimAction action, bool dryRun,
+                         std::int64_t* keeperCtimeNs) {
+    using Result = CActionOutcome::Result;
+    const CActionKind& kind = KindOf(action);
+    if (!act.keeper && !kind.takesEmptyFiles)
         return Outcome(Result::PassedOver, kEmptyFileReason);
-    CCheckedFile duplicate;
-    CCheckedFile original;
-    if (!RecheckRecord(core, k, duplicate, original))
+    if (Protected(core, act.copy, nullptr))
+        return Outcome(Result::Failed, kProtectedReason);
+    CCheckedFile copyAt;
+    CCheckedFile keeperAt;
+    if (!RecheckFile(core, act.copy.path, act.copy.status, copyAt) ||
+        (act.keeper && !RecheckFile(core, act.keeper->path, act.keeper->status, keeperAt)))
         return Outcome(Result::Failed, kChangedReason);
-    if (kind.withinFileSystem &&
-        record->identity.duplicate.device != record->identity.original.device)
+    if (Protected(core, act.copy, &copyAt))
+        return Outcome(Result::Failed, kProtectedReason);
+    if (kind.withinFileSystem && act.copy.status.device != act.keeper->status.device)
         return Outcome(Result::Failed, kOtherFileSystemReason);
-    // Every action takes the duplicate's name out of its folder or puts another there. Asked
-    // first, a dry run can tell, the reason is the plain one, and GIO's failing trash path
-    // (which leaks in 2.74) is not taken.
-    if (::faccessat(duplicate.folder.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+    // Every action takes the copy's name out of its folder or puts another there. Asked
+    // first, a dry run can tell, and the reason is the plain one.
+    if (::faccessat(copyAt.folder.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
         return Outcome(Result::Failed, std::strerror(errno));
     if (dryRun)
         return Outcome(Result::Done);
     std::string reason;
-    if (!kind.act(core, *record, k, original, duplicate, reason))
+    const bool done = kind.act(
+        {act.copy, copyAt, act.keeper ? &*act.keeper : nullptr, act.keeper ? &keeperAt : nullptr},
+        reason);
+    std::optional<FileStatus> keeperNow =
+        act.keeper ? act.keeper->status : std::optional<FileStatus>();
+    if (kind.touchesKeeper)
+        if (const std::optional<std::int64_t> ctime = KeeperCtime(keeperAt, act.keeper->status)) {
+            core.AdoptCtime(act.keeper->record, act.keeper->original, *ctime);
+            keeperNow->ctimeNs = *ctime;
+            if (keeperCtimeNs)
+                *keeperCtimeNs = *ctime;
+        }
+    if (!done)
         return Outcome(Result::Failed, std::move(reason));
-    core.FreeRecord(k);
+    core.FreeRecord(act.freesRecord);
+    if (!act.renamesOriginal.empty())
+        core.RenameOriginal(act.renamesOriginal, act.keeper->path, *keeperNow);
     return Outcome(Result::Done);
 }
 
-CActionTally ActOnRecords(CSearchCore& core, const std::vector<int>& records,
-                          ReclaimAction action) {
-    CActionTally tally;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        switch (ActOnRecord(core, records[i], action).result) {
-        case CActionOutcome::Result::Done:
-            ++tally.done;
-            tally.doneAt.push_back(static_cast<int>(i));
-            break;
-        case CActionOutcome::Result::Failed:
-            ++tally.failed;
-            break;
-        case CActionOutcome::Result::PassedOver:
-            break;
-        }
-    }
-    tally.resultLine = KindOf(action).resultLine(tally.done, core.m_nWastedBytes, tally.failed);
-    return tally;
+CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool dryRun) {
+    const std::optional<CFreeAct> act = RecordAct(core, k);
+    if (!act)
+        return Outcome(CActionOutcome::Result::Failed, kChangedReason);
+    return ActOnCopy(core, *act, action, dryRun);
 }
 
 CFreedSpace WhatActionFrees(const CSearchCore& core, const std::vector<int>& records,

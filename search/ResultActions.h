@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FileStatus.h"
+
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,7 +11,6 @@
 
 class CSearchCore;
 struct CCheckedFile;
-struct CRecordView;
 
 // The ways a listed duplicate can free its space. Each acts on the duplicate (or empty file)
 // of a record only after the re-check of both files of its pair; the original is never
@@ -18,6 +20,39 @@ enum class ReclaimAction {
     HardLink, // replaced by a hard link to its original
     Clone,    // replaced by a copy-on-write clone of its original
     Delete,   // unlinked, as the window's Delete command does
+};
+
+// A listed file as the search saw it: its path and status, and the record that names it (as
+// its duplicate, or as its original).
+struct CMatchedFile {
+    std::string path;
+    FileStatus status;
+    int record = -1;
+    bool original = false;
+};
+
+// Freeing one copy: the copy, the copy it is checked against and links or clones to (none for
+// an empty file, which has no original), and the record whose row goes when it is freed.
+struct CFreeAct {
+    CMatchedFile copy;
+    std::optional<CMatchedFile> keeper;
+    int freesRecord = -1;
+    // Freeing a group's original for a keeper among its duplicates: the group's records name
+    // the keeper as their original from then on, so the pair list shows what is still there.
+    std::vector<int> renamesOriginal;
+};
+
+// Record k's act in the pair list: its duplicate, checked against its original; none for an
+// index outside the records or a record no longer listed.
+std::optional<CFreeAct> RecordAct(const CSearchCore& core, int k);
+
+// A copy and its keeper, both just found unchanged, reached through the folders the check
+// opened.
+struct CCheckedPair {
+    const CMatchedFile& copy;
+    const CCheckedFile& copyAt;
+    const CMatchedFile* keeper;
+    const CCheckedFile* keeperAt;
 };
 
 // What each front end needs of an action, in one place: a new action is a row of the table.
@@ -32,9 +67,13 @@ struct CActionKind {
     bool takesEmptyFiles;
     // A link or a clone cannot reach across file systems.
     bool withinFileSystem;
-    // The act on the re-checked pair of record k; false with the reason when refused.
-    bool (*act)(CSearchCore& core, const CRecordView& record, int k, const CCheckedFile& original,
-                const CCheckedFile& duplicate, std::string& reason);
+    // The keeper's change time moves with the act (a link to it made, or a temporary one
+    // removed), even when it fails.
+    bool touchesKeeper;
+    // The act on the re-checked pair; false with the reason when refused.
+    bool (*act)(const CCheckedPair& pair, std::string& reason);
+    // The status line's word while it runs: "Trashing" File 3 of 10.
+    std::string_view working;
     // The result line: the records done, the wasted space left, the records that failed.
     std::string (*resultLine)(std::int64_t done, std::int64_t wastedBytes, std::int64_t failed);
 };
@@ -48,20 +87,15 @@ struct CActionOutcome {
     std::string reason; // why it failed or was passed over
 };
 
-// Acts on record k. Done: the record is blanked and the wasted space lowered by its size, as a
-// deletion does. A dry run does the re-check and changes nothing; Done then means "would be
-// done".
+// Frees a copy after the re-check of it and its keeper, unless it lies in a protected folder.
+// Done: the act's record is blanked and the wasted space lowered by its size, as a deletion
+// does. A dry run does the re-check and changes nothing; Done then means "would be done".
+// Where the act moved the keeper's change time, the keeper's record takes the new one, and so
+// does `keeperCtimeNs` for the caller's later acts against the same keeper.
+CActionOutcome ActOnCopy(CSearchCore& core, const CFreeAct& act, ReclaimAction action,
+                         bool dryRun = false, std::int64_t* keeperCtimeNs = nullptr);
+// The pair list's act on record k.
 CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool dryRun = false);
-
-struct CActionTally {
-    std::int64_t done = 0;
-    std::int64_t failed = 0;
-    // Positions, within the records handed in, of the records done.
-    std::vector<int> doneAt;
-    std::string resultLine;
-};
-// Acts on the given records in order; the tally and the action's result line.
-CActionTally ActOnRecords(CSearchCore& core, const std::vector<int>& records, ReclaimAction action);
 
 // What acting on these records would free: the files it takes part on and their bytes.
 struct CFreedSpace {

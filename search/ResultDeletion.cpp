@@ -37,10 +37,17 @@ int CSearchCore::DeleteRecordFile(int k, DeleteTarget target) {
     // An empty file's record names no original file.
     if (!record || (target == DeleteTarget::Original && record->EmptyFile()))
         return 0;
+    const bool ofDuplicate = target == DeleteTarget::Duplicate;
+    // No file below a protected folder is ever deleted.
+    if (!m_protected.Empty() &&
+        m_protected.CoversPath(ofDuplicate ? record->duplicate : record->original))
+        return 0;
     CCheckedFile duplicate, original;
     if (!RecheckRecord(*this, k, duplicate, original))
         return 0;
-    if (!UnlinkCheckedFile(target == DeleteTarget::Duplicate ? duplicate : original))
+    const CCheckedFile& file = ofDuplicate ? duplicate : original;
+    if ((!m_protected.Empty() && m_protected.CoversFolder(file.folder.Get())) ||
+        !UnlinkCheckedFile(file))
         return 0;
     FreeRecord(k);
     return 1;

@@ -54,3 +54,45 @@ CGroupFigures FiguresOf(const CSearchCore& core, const CResultGroups& groups, st
     figures.wastedBytes = figures.size * (figures.copies - 1);
     return figures;
 }
+
+std::vector<CMatchedFile> CopiesOf(const CSearchCore& core, const CResultGroups& groups,
+                                   std::size_t g) {
+    std::vector<CMatchedFile> copies;
+    for (const int k : groups.Records(g)) {
+        const std::optional<CRecordView> record = core.Record(k);
+        if (!record || !record->Listed())
+            continue;
+        if (copies.empty())
+            copies.push_back({std::string(record->original), record->identity.original, k, true});
+        copies.push_back({std::string(record->duplicate), record->identity.duplicate, k, false});
+    }
+    return copies;
+}
+
+std::vector<CFreeAct> GroupActs(const CResultGroups& groups, std::size_t g,
+                                const std::vector<CMatchedFile>& copies, std::size_t keeper,
+                                std::span<const std::size_t> freed) {
+    std::vector<CFreeAct> acts;
+    std::optional<CFreeAct> original;
+    for (const std::size_t c : freed) {
+        if (c == keeper || c >= copies.size())
+            continue;
+        CFreeAct act;
+        act.copy = copies[c];
+        act.keeper = copies[keeper];
+        if (copies[c].original) {
+            // The keeper's pair with the original is what freeing the original resolves. It
+            // comes last, so that the records take the keeper as their original as it is
+            // after every link made to it.
+            act.freesRecord = copies[keeper].record;
+            act.renamesOriginal.assign(groups.Records(g).begin(), groups.Records(g).end());
+            original = std::move(act);
+        } else {
+            act.freesRecord = copies[c].record;
+            acts.push_back(std::move(act));
+        }
+    }
+    if (original)
+        acts.push_back(std::move(*original));
+    return acts;
+}

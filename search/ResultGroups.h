@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultActions.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -41,6 +43,16 @@ private:
     std::vector<std::uint32_t> m_starts;  // group g's records: [m_starts[g], m_starts[g + 1])
     std::vector<std::uint32_t> m_groupOf; // per record
 };
+
+// The copies of group g that are still listed: its original, then each duplicate still
+// listed, in the order found; none when no duplicate is listed.
+std::vector<CMatchedFile> CopiesOf(const CSearchCore& core, const CResultGroups& groups,
+                                   std::size_t g);
+// The acts that free the copies at `freed` (indexes into copies, keeper excluded) against
+// copies[keeper], in the order given but the original's last.
+std::vector<CFreeAct> GroupActs(const CResultGroups& groups, std::size_t g,
+                                const std::vector<CMatchedFile>& copies, std::size_t keeper,
+                                std::span<const std::size_t> freed);
 
 // What a group holds now: its copies (the original and each duplicate still listed) and the
 // bytes all but one of them waste.

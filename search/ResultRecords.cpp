@@ -67,6 +67,13 @@ void CResultRecords::Blank(int k) {
     m_saDupFiles[static_cast<std::size_t>(k)].clear();
 }
 
-void CResultRecords::AdoptOriginalCtime(std::size_t r, std::int64_t ctimeNs) {
-    m_dupIdentities[r].original.ctimeNs = ctimeNs;
+void CResultRecords::RenameOriginal(std::size_t r, std::string_view path,
+                                    const FileStatus& status) {
+    const std::lock_guard lock(m_lock);
+    m_saDupOriginals[r] = path;
+    m_dupIdentities[r].original = status;
+}
+
+void CResultRecords::AdoptCtime(std::size_t r, bool original, std::int64_t ctimeNs) {
+    (original ? m_dupIdentities[r].original : m_dupIdentities[r].duplicate).ctimeNs = ctimeNs;
 }

@@ -42,8 +42,9 @@ struct CRecordView {
 };
 
 // The result records of a run: entry k of each list belongs to record k. Records are only
-// appended during a run and only blanked afterwards, never removed or reordered, so an index
-// stays valid for as long as the run's results are shown.
+// appended during a run and afterwards only blanked, or given another original where the
+// group window freed theirs for a copy it kept; never removed or reordered, so an index stays
+// valid for as long as the run's results are shown.
 //
 // Every change that could disturb a reader on another thread (appending, reserving, emptying,
 // blanking) holds the lock, so that the window can read the records a run has handed over
@@ -67,9 +68,11 @@ public:
                std::string_view duplicate, const CRecordIdentity& identity);
     // Record k's row has left the result list: its duplicate and original paths become empty.
     void Blank(int k);
-    // The original of record r changed by the program's own doing (a link to it was made or
-    // removed), and is otherwise still the file matched: the record takes its new ctime.
-    void AdoptOriginalCtime(std::size_t r, std::int64_t ctimeNs);
+    // A file of record r changed by the program's own doing (a link to it was made or removed),
+    // and is otherwise still the file matched: the record takes its new ctime.
+    void AdoptCtime(std::size_t r, bool original, std::int64_t ctimeNs);
+    // Record r's original is now another file: its path and status.
+    void RenameOriginal(std::size_t r, std::string_view path, const FileStatus& status);
 
 private:
     mutable std::mutex m_lock;

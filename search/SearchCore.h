@@ -5,6 +5,8 @@
 #include "MatchInput.h"
 #include "PackedStringList.h"
 #include "PairCheck.h"
+#include "ProtectedFolders.h"
+#include "ResultActions.h"
 #include "ResultRecords.h"
 #include "RunPlan.h"
 #include "SearchFilters.h"
@@ -33,6 +35,8 @@ public:
     CStringList m_saSearchPaths;
     // Set by the front end before a run, like the two options; none by default.
     CSearchFilters m_filters;
+    // Folders whose files no command removes or replaces; none by default.
+    CProtectedFolders m_protected;
     // How many steps nicer than the worker a run's helper threads run. A window gives its
     // own drawing threads the lead this way, so that it keeps answering while every
     // processor reads; the worker, which all results pass through, keeps its place.
@@ -72,10 +76,14 @@ public:
     // Record k's file has gone or been replaced: the wasted space is lowered by its size and the
     // record blanked.
     void FreeRecord(int k);
-    // Linking to an original, and removing a temporary link to it, changes its ctime: that
-    // change is the program's own, so the records of that original, which is otherwise still
-    // the file matched, take the new ctime.
-    void AdoptOriginalCtime(int k, std::int64_t ctimeNs);
+    // Linking to a file, and removing a temporary link to it, changes its ctime: that change is
+    // the program's own, so the records that name the file (record k's original, or its
+    // duplicate), which is otherwise still the file matched, take the new ctime.
+    void AdoptCtime(int k, bool original, std::int64_t ctimeNs);
+    // The original of these records has been freed for another copy of it: the records still
+    // listed name that copy as their original.
+    void RenameOriginal(const std::vector<int>& records, std::string_view path,
+                        const FileStatus& status);
 
     // Walks one search path depth first into m_saFiles. 1 when read to its end, 0 when the
     // folder could not be opened or the run was stopped.
@@ -107,9 +115,15 @@ public:
     // Delete All over the rows' records, top row first: progress and rows through the
     // reporter, stopping at g_bStopRequested, ending with the result line and UnlockControls.
     void DeleteAll(const std::vector<int>& rowRecords);
+    // The window's other freeing commands, on a worker as Delete All is: each act in order,
+    // with "N of M" progress and the rows of the records freed through the reporter, stopping
+    // at g_bStopRequested, ending with the action's result line and UnlockControls. outcomes,
+    // when given, gets what became of each act (Failed for any not reached).
+    void FreeCopies(std::vector<CFreeAct> acts, ReclaimAction action,
+                    std::vector<CActionOutcome::Result>* outcomes = nullptr);
 
 private:
-    friend class CDeleteAllWorker;
+    friend class CRowWorker;
     friend class CSearchWorker;
 
     // What matching tells the core.

@@ -253,9 +253,12 @@ void CResultList::OnReclaimSelected(ReclaimAction action) {
         return;
     if (!Confirm(command->question(freed.files, freed.bytes), false))
         return;
-    const CActionTally tally = ActOnRecords(m_core, records, action);
-    RemoveRowsAt(rows, tally.doneAt);
-    m_progress.SetWindowText(tally.resultLine);
+    std::vector<CFreeAct> acts;
+    acts.reserve(records.size());
+    for (const int k : records)
+        if (std::optional<CFreeAct> act = RecordAct(m_core, k))
+            acts.push_back(std::move(*act));
+    emit FreeingConfirmed(std::move(acts), action);
 }
 
 void CResultList::OnOpenContainingFolder() {

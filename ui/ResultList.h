@@ -54,6 +54,8 @@ public:
 signals:
     // Delete All was confirmed over these records, the rows' from the top: the window runs it.
     void DeleteAllConfirmed(std::vector<int> records);
+    // Freeing the selected rows' duplicates was confirmed: the window runs these acts.
+    void FreeingConfirmed(std::vector<CFreeAct> acts, ReclaimAction action);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -156,6 +156,7 @@ void CSearchDlg::InitResultList() {
     m_listResults->setItemDelegateForColumn(CResultListModel::ColumnDuplicate, paths);
     m_results = new CResultList(m_core, m_resultModel, *m_listResults, *m_progress, *this);
     connect(m_results, &CResultList::DeleteAllConfirmed, this, &CSearchDlg::OnDeleteAll);
+    connect(m_results, &CResultList::FreeingConfirmed, this, &CSearchDlg::OnFreeCopies);
 }
 
 void CSearchDlg::ApplyRunState(RunState state) {
@@ -164,7 +165,8 @@ void CSearchDlg::ApplyRunState(RunState state) {
     GetDlgItem(res::IDC_SEARCH_ADD_PATH)->setEnabled(idle);
 
     auto* start = DlgItem<QPushButton>(res::IDC_SEARCH_START);
-    start->setEnabled(state != RunState::DeletingAll);
+    const bool rows = state == RunState::DeletingAll || state == RunState::Freeing;
+    start->setEnabled(!rows);
     std::string_view startText = res::kStartSearchText;
     if (state == RunState::Searching)
         startText = res::kStopSearchText;
@@ -174,7 +176,7 @@ void CSearchDlg::ApplyRunState(RunState state) {
     start->setAccessibleName(ControlText::WithoutAccessKey(start->text()));
 
     QWidget* cancel = GetDlgItem(res::IDC_SEARCH_CANCEL_DELETE);
-    cancel->setVisible(state == RunState::DeletingAll);
+    cancel->setVisible(rows);
     cancel->setEnabled(true);
 
     GetDlgItem(res::IDC_SEARCH_INCLUDE_EMPTY)->setEnabled(idle);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DeleteAllWorker.h"
 #include "DialogReporter.h"
 #include "ResultList.h"
 #include "ResultListModel.h"
+#include "RowWorker.h"
 #include "SearchCore.h"
 #include "SearchWorker.h"
 #include "TemplateDialog.h"
@@ -32,6 +32,9 @@ public:
         Searching,
         Stopping, // a search was asked to stop and its worker has not ended yet
         DeletingAll,
+        // The selected rows' duplicates are being trashed, linked or cloned on a worker; the
+        // window is locked as for Delete All.
+        Freeing,
     };
 
     explicit CSearchDlg(QWidget* parent = nullptr);
@@ -63,6 +66,8 @@ public:
     void OnStartSearch();
     // Delete All over these records, the rows' from the top, on its worker.
     void OnDeleteAll(std::vector<int> records);
+    // Frees the copies of these acts on the rows' worker.
+    void OnFreeCopies(std::vector<CFreeAct> acts, ReclaimAction action);
     void OnCancelDeleteAll();
 
     QIcon m_hIcon;
@@ -106,5 +111,5 @@ private:
     // Declared after m_core: destroyed first, each stops its thread and waits for it, so no
     // worker outlives the state it works on.
     CSearchWorker m_searchWorker{m_core};
-    CDeleteAllWorker m_deleteAllWorker;
+    CRowWorker m_rowWorker;
 };

@@ -65,8 +65,8 @@ void CSearchDlg::OnStartSearch() {
 }
 
 void CSearchDlg::OnControlsUnlocked() {
-    if (m_runState == RunState::DeletingAll)
-        m_deleteAllWorker.Join();
+    if (m_runState == RunState::DeletingAll || m_runState == RunState::Freeing)
+        m_rowWorker.Join();
     else
         m_searchWorker.Join();
     ApplyRunState(RunState::Idle);
@@ -77,7 +77,18 @@ void CSearchDlg::OnDeleteAll(std::vector<int> records) {
     m_reporter.BeginRun();
     // A worker that cannot start has deleted nothing and has said why; the unlock brings the
     // window back, then the box that says it.
-    if (!m_deleteAllWorker.Start(m_core, std::move(records)))
+    if (!m_rowWorker.Start(m_core, RunKind::DeleteAll,
+                           [this, records = std::move(records)] { m_core.DeleteAll(records); }))
+        m_reporter.UnlockControls();
+}
+
+void CSearchDlg::OnFreeCopies(std::vector<CFreeAct> acts, ReclaimAction action) {
+    ApplyRunState(RunState::Freeing);
+    m_reporter.BeginRun();
+    if (!m_rowWorker.Start(m_core, RunKind::Freeing,
+                           [this, acts = std::move(acts), action]() mutable {
+                               m_core.FreeCopies(std::move(acts), action);
+                           }))
         m_reporter.UnlockControls();
 }
 

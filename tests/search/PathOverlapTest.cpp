@@ -1,5 +1,7 @@
 #include "PathOverlap.h"
 
+#include "CoreTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,19 @@ protected:
     void Change(const std::string& relative) {
         std::ofstream(m_tmp / relative, std::ios::binary | std::ios::app) << 'y';
     }
+    // Frees the records' duplicates as the window's commands do, on this thread: what became
+    // of each, in order.
+    std::vector<Result> Free(const std::vector<int>& records, ReclaimAction action) {
+        std::vector<CFreeAct> acts;
+        for (const int k : records)
+            acts.push_back(*RecordAct(m_core, k));
+        std::vector<Result> outcomes;
+        m_core.FreeCopies(acts, action, &outcomes);
+        return outcomes;
+    }
+    static int Count(const std::vector<Result>& outcomes, Result result) {
+        return static_cast<int>(std::count(outcomes.begin(), outcomes.end(), result));
+    }
     bool Blank(int k) {
         return RecordOf(m_core, k).duplicate.empty() && RecordOf(m_core, k).original.empty();
     }
@@ -117,15 +131,13 @@ TEST_F(ResultActions, EachActionOnFourRowsWithTwoRefused) {
         const ino_t originalInode = Stat(m_tmp / (run + "/o/a")).st_ino;
         const std::string dup = m_tmp / (run + "/d/a");
 
-        const CActionTally tally =
-            ActOnRecords(m_core, {ok, origChanged, dupChanged, empty}, c.action);
+        const std::vector<Result> outcomes = Free({ok, origChanged, dupChanged, empty}, c.action);
 
         const bool takesEmpty = c.action != ReclaimAction::HardLink;
-        EXPECT_EQ(tally.done, takesEmpty ? 2 : 1);
-        EXPECT_EQ(tally.failed, 2);
-        EXPECT_EQ(tally.doneAt, (takesEmpty ? std::vector<int>{0, 3} : std::vector<int>{0}));
+        EXPECT_EQ(outcomes, (std::vector<Result>{Result::Done, Result::Failed, Result::Failed,
+                                                 takesEmpty ? Result::Done : Result::PassedOver}));
         EXPECT_EQ(m_core.m_nWastedBytes, 2 * 1024);
-        EXPECT_EQ(tally.resultLine, c.resultLine);
+        EXPECT_EQ(m_reporter.Texts().back(), c.resultLine);
         EXPECT_TRUE(Blank(ok));
         EXPECT_EQ(Blank(empty), takesEmpty);
         EXPECT_EQ(RecordOf(m_core, origChanged).duplicate, m_tmp / (run + "/d/b"));
@@ -163,10 +175,10 @@ TEST_F(ResultActions, EveryDuplicateOfOneOriginalIsLinked) {
     const int first = AddPair("o", "d/1");
     const int second = AddPair("o", "d/2");
     const int third = AddPair("o", "d/3");
-    const CActionTally tally =
-        ActOnRecords(m_core, {failing, first, second, third}, ReclaimAction::HardLink);
-    EXPECT_EQ(tally.done, 3);
-    EXPECT_EQ(tally.failed, 1);
+    const std::vector<Result> outcomes =
+        Free({failing, first, second, third}, ReclaimAction::HardLink);
+    EXPECT_EQ(Count(outcomes, Result::Done), 3);
+    EXPECT_EQ(Count(outcomes, Result::Failed), 1);
     const ino_t originalInode = Stat(m_tmp / "o").st_ino;
     for (const char* dup : {"d/1", "d/2", "d/3"})
         EXPECT_EQ(Stat(m_tmp / dup).st_ino, originalInode) << dup;

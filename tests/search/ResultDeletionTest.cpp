@@ -1,5 +1,5 @@
-#include "DeleteAllWorker.h"
 #include "RecordLists.h"
+#include "RowWorker.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
 
@@ -392,8 +392,8 @@ TEST_F(ResultDeletion, DeleteAllOverNoRows) {
 TEST_F(ResultDeletion, WorkerIgnoresAStopLeftOverFromTheLastRun) {
     const int k = AddPair("o", "d");
     g_bStopRequested = 1;
-    CDeleteAllWorker worker;
-    ASSERT_TRUE(worker.Start(m_core, {k}));
+    CRowWorker worker;
+    ASSERT_TRUE(worker.Start(m_core, RunKind::DeleteAll, [&] { m_core.DeleteAll({k}); }));
     worker.Join();
     EXPECT_FALSE(fs::exists(Path("d")));
     EXPECT_EQ(m_reporter.Calls().back().kind, RecordingReporter::Kind::Unlock);

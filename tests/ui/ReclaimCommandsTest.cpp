@@ -71,6 +71,11 @@ TEST_F(ReclaimCommands, TrashAndLinkWithOneRefused) {
         Select({0, 1, 2});
         m_boxes.clear();
         Command(c.command);
+        // On the rows' worker, the window locked as for Delete All, Cancel shown.
+        EXPECT_EQ(Dlg().GetRunState(), RunState::Freeing);
+        EXPECT_FALSE(CancelButton()->isHidden());
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(CancelButton()->isHidden());
         ASSERT_EQ(m_boxes.size(), 1u);
         EXPECT_EQ(m_boxes[0].text, c.question);
         EXPECT_EQ(m_boxes[0].caption, "Are you Sure?");
@@ -122,12 +127,14 @@ TEST_F(ReclaimCommands, EmptyFileRowsGoToTheTrashOnly) {
 
     Select({0, 1});
     Command(ID_RESULTS_LINK_SELECTED);
+    ASSERT_TRUE(WaitIdle());
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, "Replace 1 file (1.00 KB) with hard links?");
     EXPECT_EQ(Column(CResultListModel::ColumnDuplicate), std::vector<std::string>{m_tmp / "d/e"});
 
     Select({0});
     Command(ID_RESULTS_TRASH_SELECTED);
+    ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(m_boxes.back().text, "Move 1 file (0.00 bytes) to the trash?");
     EXPECT_EQ(Rows(), 0);
     EXPECT_EQ(TrashedContent(m_tmp / "d/e"), "");
@@ -140,6 +147,7 @@ TEST_F(ReclaimCommands, ClonesWhereTheFileSystemCannot) {
     SearchPairs(2);
     Select({0, 1});
     Command(ID_RESULTS_CLONE_SELECTED);
+    ASSERT_TRUE(WaitIdle());
     if (Rows() == 0)
         GTEST_SKIP() << "the temp folder's file system clones";
     EXPECT_EQ(m_boxes[0].text, "Replace 2 files (2.00 KB) with clones?");

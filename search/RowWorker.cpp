@@ -1,32 +1,31 @@
-#include "DeleteAllWorker.h"
+#include "RowWorker.h"
 
-#include "CoreTexts.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
 
 #include <system_error>
 
-CDeleteAllWorker::~CDeleteAllWorker() {
+CRowWorker::~CRowWorker() {
     if (m_thread.joinable())
         g_bStopRequested = 1;
     Join();
 }
 
-bool CDeleteAllWorker::Start(CSearchCore& core, std::vector<int> rowRecords) {
+bool CRowWorker::Start(CSearchCore& core, RunKind kind, std::function<void()> command) {
     if (m_thread.joinable())
         return false;
     // A Cancel clicked after the last worker's last test would otherwise end this run at once.
     g_bStopRequested = 0;
     try {
-        m_thread = std::thread([&core, rows = std::move(rowRecords)] { core.DeleteAll(rows); });
+        m_thread = std::thread(std::move(command));
     } catch (const std::system_error&) {
-        core.m_reporter.RunFailed(RunFailedText(RunKind::DeleteAll));
+        core.m_reporter.RunFailed(RunFailedText(kind));
         return false;
     }
     return true;
 }
 
-void CDeleteAllWorker::Join() {
+void CRowWorker::Join() {
     if (m_thread.joinable())
         m_thread.join();
 }
