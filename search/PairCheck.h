@@ -12,3 +12,6 @@ struct CCheckedFile {
 // original when the record has one (an empty file's record has none). False when either
 // file changed, vanished or is no longer a regular file, or the record is blank.
 bool RecheckRecord(const CSearchCore& core, int k, CCheckedFile& duplicate, CCheckedFile& original);
+// The path, looked up again as the re-check looks it up, still leads to the folder the check
+// went through: no folder on it was renamed or swapped for a link since.
+bool PathStillLeadsTo(const CSearchCore& core, const std::string& path, const CCheckedFile& file);

@@ -66,7 +66,13 @@ bool Carry(CSearchCore& core, int k, ReclaimAction action, const CCheckedFile& o
     const CSearchCore::CRecordIdentity& matched = core.m_dupIdentities[k];
     switch (action) {
     case ReclaimAction::Trash:
-        return MoveToTrash(core.m_saDupFiles[k], reason);
+        // A folder on the listed path swapped since the check: the path the user sees no
+        // longer leads to the file checked, which is refused as the check itself refuses it.
+        if (!PathStillLeadsTo(core, core.m_saDupFiles[k], duplicate)) {
+            reason = kChangedReason;
+            return false;
+        }
+        return MoveToTrash(duplicate, matched.duplicate, core.m_saDupFiles[k], reason);
     case ReclaimAction::HardLink: {
         const bool done =
             ReplaceWithHardLink(original, matched.original, duplicate, matched.duplicate, reason);
@@ -107,8 +113,7 @@ CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool 
         core.m_dupIdentities[k].duplicate.device != core.m_dupIdentities[k].original.device)
         return Outcome(Result::Failed, kOtherFileSystemReason);
     // Every action takes the duplicate's name out of its folder or puts another there. Asked
-    // first, a dry run can tell, the reason is the plain one, and GIO's failing trash path
-    // (which leaks in 2.74) is not taken.
+    // first, a dry run can tell, and the reason is the plain one.
     if (::faccessat(duplicate.folder.Get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
         return Outcome(Result::Failed, std::strerror(errno));
     if (dryRun)
