@@ -63,7 +63,7 @@ bool PathStillLeadsTo(const CSearchCore& core, const std::string& path, const CC
     std::string name;
     struct stat now {};
     struct stat checked {};
-    return OpenParentFolder(path, FollowedLength(core, path), folder, name) && name == file.name &&
+    return OpenParentFolder(path, FollowedLength(core, path), folder, name) &&
            ::fstat(folder.Get(), &now) == 0 && ::fstat(file.folder.Get(), &checked) == 0 &&
            now.st_dev == checked.st_dev && now.st_ino == checked.st_ino;
 }
