@@ -83,6 +83,9 @@ std::string LongName(int id) {
     return {};
 }
 
+// Every message below echoes what the user typed as the text format writes paths
+// (EscapeForLine), so that no control byte reaches the terminal as it is.
+
 // What getopt_long refused, said as this program says it: refused is its optopt, text the
 // argument it refused when that was a long option (a long option always moves optind on).
 std::string OptionError(int code, int refused, const std::string& text) {
@@ -91,7 +94,8 @@ std::string OptionError(int code, int refused, const std::string& text) {
     if (refused >= 256 || refused == kNull || refused == kHelp)
         return "option '" + LongName(refused) + "' takes no value";
     if (refused != 0)
-        return "unknown option '-" + std::string(1, static_cast<char>(refused)) + "'";
+        return "unknown option '-" + EscapeForLine(std::string(1, static_cast<char>(refused))) +
+               "'";
     const std::string name = text.substr(2, text.find('=') - 2);
     std::string matches;
     int count = 0;
@@ -99,8 +103,8 @@ std::string OptionError(int code, int refused, const std::string& text) {
         if (o.name && std::string_view(o.name).substr(0, name.size()) == name)
             matches += (count++ ? ", --" : "--") + std::string(o.name);
     if (count > 1)
-        return "option '--" + name + "' is ambiguous (" + matches + ")";
-    return "unknown option '--" + name + "'";
+        return "option '--" + EscapeForLine(name) + "' is ambiguous (" + matches + ")";
+    return "unknown option '--" + EscapeForLine(name) + "'";
 }
 
 // Applies one option and its value; the error text when the value is not understood.
@@ -118,20 +122,20 @@ std::string Apply(int id, const char* value, CCliOptions& options) {
                 options.format = f.format;
                 return {};
             }
-        return "unknown format '" + std::string(value) + "' (text, tsv, csv, json or null)";
+        return "unknown format '" + EscapeForLine(value) + "' (text, tsv, csv, json or null)";
     case kNull:
         options.format = RecordFormat::Null;
         break;
     case kExclude:
         if (const std::string_view problem = ExcludePatternProblem(value); !problem.empty())
-            return "--exclude='" + std::string(value) + "': " + std::string(problem);
+            return "--exclude='" + EscapeForLine(value) + "': " + std::string(problem);
         options.filters.excludePatterns.emplace_back(value);
         break;
     case kMinSize:
     case kMaxSize: {
         const auto size = ParseSizeText(value);
         if (!size)
-            return "invalid size '" + std::string(value) + "' for " + LongName(id) +
+            return "invalid size '" + EscapeForLine(value) + "' for " + LongName(id) +
                    " (a whole number of bytes, or one followed by K, M, G or T)";
         (id == kMinSize ? options.filters.minSize : options.filters.maxSize) = *size;
         break;

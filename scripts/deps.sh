@@ -8,7 +8,7 @@ pkgs=()
 for what in "$@"; do
     case "$what" in
     build) pkgs+=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-        fonts-dejavu-core libxxhash-dev libglib2.0-dev scdoc) ;;
+        fonts-dejavu-core libxxhash-dev scdoc) ;;
     test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs locales) ;;
     package) pkgs+=(desktop-file-utils appstream groff-base man-db dpkg-dev bash-completion zsh fish) ;;
     chroot) pkgs+=(debootstrap) ;;

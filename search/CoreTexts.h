@@ -69,6 +69,13 @@ inline constexpr const char* kCannotCloneReason = "the file system cannot clone 
 inline constexpr const char* kEmptyFileReason = "empty file";
 inline constexpr const char* kNotDeletedReason = "could not be deleted";
 inline constexpr const char* kProtectedReason = "protected";
+// Why a file is not trashed, beside the system's own reasons.
+inline constexpr const char* kInTrashReason = "already in a trash folder";
+inline constexpr const char* kTrashElsewhereReason = "the trash is on another file system";
+inline constexpr const char* kTrashNotOwnReason = "the trash folder belongs to another user";
+inline constexpr const char* kTrashNotFolderReason = "the trash folder is a link or not a folder";
+inline constexpr const char* kNoTopFolderReason = "the volume's top folder cannot be found";
+inline constexpr const char* kCannotMakeTrashReason = "the trash folder cannot be made";
 
 // A search path that does not exist, or overlaps one already listed.
 inline constexpr std::string_view kPathMissingMessage = "Path Does Not Exist Or Is Not Accessable!";

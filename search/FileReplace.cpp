@@ -25,15 +25,6 @@ bool FailErrno(std::string& reason, int error) {
     return Fail(reason, std::strerror(error));
 }
 
-// The ctime is passed over only for a new link to the original, whose making changed it.
-enum class Ctime { Compared, Ignored };
-
-bool SameFile(const struct stat& st, const FileStatus& matched, Ctime ctime = Ctime::Compared) {
-    return S_ISREG(st.st_mode) && st.st_dev == matched.device && st.st_ino == matched.inode &&
-           st.st_size == matched.size && Nanoseconds(st.st_mtim) == matched.mtimeNs &&
-           (ctime == Ctime::Ignored || Nanoseconds(st.st_ctim) == matched.ctimeNs);
-}
-
 // A hidden name that no file of the folder is likely to have; the callers create it
 // exclusively and try another on EEXIST.
 std::string TemporaryName() {

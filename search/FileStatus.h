@@ -32,3 +32,14 @@ inline FileStatus StatusOf(const struct stat& st) {
     status.isRegular = S_ISREG(st.st_mode);
     return status;
 }
+
+// Whether a status query's answer is still the file matched: a regular file, the same one, of
+// the same size and times. The ctime is passed over only where the program's own change moved
+// it (a new link to the file, its rename into the trash).
+enum class Ctime { Compared, Ignored };
+inline bool SameFile(const struct stat& st, const FileStatus& matched,
+                     Ctime ctime = Ctime::Compared) {
+    return S_ISREG(st.st_mode) && st.st_dev == matched.device && st.st_ino == matched.inode &&
+           st.st_size == matched.size && Nanoseconds(st.st_mtim) == matched.mtimeNs &&
+           (ctime == Ctime::Ignored || Nanoseconds(st.st_ctim) == matched.ctimeNs);
+}

@@ -1,7 +1,9 @@
-// The re-check every way of removing or replacing a listed file goes through. What is changed
-// afterwards is reached through the folder descriptor the check used, so a folder on the path
-// renamed or swapped for a link after the check changes nothing; only the one entry in that
-// folder can still be replaced between the check and the change, which no call can prevent.
+// The re-check every way of removing or replacing a listed file goes through. Every action then
+// works through the folder descriptor the check used (unlinkat, linkat, renameat, the trash's
+// renameat too), never through the path again, so a folder on the path renamed or swapped for a
+// link after the check cannot make it act on another file; only the one entry in that folder
+// can still be replaced between the check and the change, which no call can prevent (a
+// replacement and the trash look at that entry again as they act).
 #include "PairCheck.h"
 
 #include "PathAt.h"
@@ -39,9 +41,7 @@ bool RecheckFile(const CSearchCore& core, const std::string& path, const FileSta
     struct stat st {};
     return OpenParentFolder(path, FollowedLength(core, path), file.folder, file.name) &&
            ::fstatat(file.folder.Get(), file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISREG(st.st_mode) && st.st_dev == matched.device && st.st_ino == matched.inode &&
-           st.st_size == matched.size && Nanoseconds(st.st_mtim) == matched.mtimeNs &&
-           Nanoseconds(st.st_ctim) == matched.ctimeNs;
+           SameFile(st, matched);
 }
 
 bool RecheckRecord(const CSearchCore& core, int k, CCheckedFile& duplicate,
@@ -53,4 +53,14 @@ bool RecheckRecord(const CSearchCore& core, int k, CCheckedFile& duplicate,
         return false;
     return record->EmptyFile() ||
            RecheckFile(core, std::string(record->original), record->identity.original, original);
+}
+
+bool PathStillLeadsTo(const CSearchCore& core, const std::string& path, const CCheckedFile& file) {
+    CFileDescriptor folder;
+    std::string name;
+    struct stat now {};
+    struct stat checked {};
+    return OpenParentFolder(path, FollowedLength(core, path), folder, name) &&
+           ::fstat(folder.Get(), &now) == 0 && ::fstat(file.folder.Get(), &checked) == 0 &&
+           now.st_dev == checked.st_dev && now.st_ino == checked.st_ino;
 }

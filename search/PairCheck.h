@@ -21,3 +21,6 @@ bool RecheckRecord(const CSearchCore& core, int k, CCheckedFile& duplicate, CChe
 // Deletes a re-checked file through the folder the check opened, unless the user may not write
 // it (a file with no write bit counts as read-only for root too).
 bool UnlinkCheckedFile(const CCheckedFile& file);
+// The path, looked up again as the re-check looks it up, still leads to the folder the check
+// went through: no folder on it was renamed or swapped for a link since.
+bool PathStillLeadsTo(const CSearchCore& core, const std::string& path, const CCheckedFile& file);

@@ -36,7 +36,13 @@ CActionOutcome Outcome(CActionOutcome::Result result, std::string reason = {}) {
 }
 
 bool Trash(const CCheckedPair& pair, std::string& reason) {
-    return MoveToTrash(pair.copy.path, reason);
+    // A folder on the listed path swapped since the check: the path the user sees no longer
+    // leads to the file checked, which is refused as the check itself refuses it.
+    if (!PathStillLeadsTo(pair.core, pair.copy.path, pair.copyAt)) {
+        reason = kChangedReason;
+        return false;
+    }
+    return MoveToTrash(pair.copyAt, pair.copy.status, pair.copy.path, reason);
 }
 
 bool HardLink(const CCheckedPair& pair, std::string& reason) {
@@ -128,9 +134,9 @@ CActionOutcome ActOnCopy(CSearchCore& core, const CFreeAct& act, ReclaimAction a
     if (dryRun)
         return Outcome(Result::Done);
     std::string reason;
-    const bool done = kind.act(
-        {act.copy, copyAt, act.keeper ? &*act.keeper : nullptr, act.keeper ? &keeperAt : nullptr},
-        reason);
+    const bool done = kind.act({core, act.copy, copyAt, act.keeper ? &*act.keeper : nullptr,
+                                act.keeper ? &keeperAt : nullptr},
+                               reason);
     std::optional<FileStatus> keeperNow =
         act.keeper ? act.keeper->status : std::optional<FileStatus>();
     if (kind.touchesKeeper)

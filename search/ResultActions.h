@@ -49,6 +49,7 @@ std::optional<CFreeAct> RecordAct(const CSearchCore& core, int k);
 // A copy and its keeper, both just found unchanged, reached through the folders the check
 // opened.
 struct CCheckedPair {
+    const CSearchCore& core;
     const CMatchedFile& copy;
     const CCheckedFile& copyAt;
     const CMatchedFile* keeper;

@@ -3,11 +3,14 @@
 
 #include "../search/ScratchMount.h"
 #include "../search/TempDir.h"
+#include "PlantAtOpen.h"
 #include "TrashHome.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -139,6 +142,40 @@ TEST_F(CliActions, AFolderNotWritableFailsEveryAction) {
     EXPECT_EQ(Lines(dry.out),
               (std::vector<std::string>{"would fail (Permission denied): " + (m_tree / "d/a"),
                                         "would fail (Permission denied): " + (m_tree / "d/b")}));
+}
+
+// A folder on a duplicate's path swapped for a link to a folder outside the search, at the
+// moment the re-check opens it once the search is over (its summary is out): the trash refuses
+// that duplicate, and the file the path now leads to is left alone.
+TEST_F(CliActions, TrashRefusesAFolderSwappedAfterTheCheck) {
+    m_tree.WriteFile("o/s", std::string(100, 's'));
+    m_tree.WriteFile("d/sub/s", std::string(100, 's'));
+    m_tree.WriteFile("outside/s", "unrelated");
+    const std::string err = m_tree / ".err";
+    PlantAtOpen swap(
+        m_tree / "d/sub",
+        [&] {
+            struct stat st {};
+            return ::stat(err.c_str(), &st) == 0 && st.st_size > 0;
+        },
+        [&] {
+            std::filesystem::rename(m_tree / "d/sub", m_tree / "d/sub.old");
+            std::filesystem::create_directory_symlink(m_tree / "outside", m_tree / "d/sub");
+        });
+    if (!swap.Error().empty())
+        GTEST_SKIP() << swap.Error();
+    const Outcome o = RunCli(m_tree, Args({"--trash"}));
+    ASSERT_TRUE(swap.Planted());
+    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_EQ(Lines(o.out), (std::vector<std::string>{
+                                "failed (changed since the search): " + (m_tree / "d/sub/s"),
+                                "trashed: " + (m_tree / "d/a"), "trashed: " + (m_tree / "d/b")}));
+    EXPECT_EQ(LastLine(o.err),
+              "Duplicates Moved To Trash: 2, Wasted Space: 100.00 bytes, Unaccessable Files: 1");
+    std::ifstream unrelated(m_tree / "outside/s");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(unrelated), {}), "unrelated");
+    EXPECT_EQ(TrashedContent(m_tree / "outside/s"), "<none>");
+    EXPECT_TRUE(Exists("d/sub.old/s"));
 }
 
 TEST_F(CliActions, DryRunTellsOfALinkAcrossFileSystems) {

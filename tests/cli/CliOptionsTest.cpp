@@ -110,7 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"PatternWithSlash",
                      {"--exclude=build/", "a"},
                      "--exclude='build/': a pattern matches one name, so it cannot hold '/'"},
-        ArgumentCase{"OnlyOptions", {"--fast", "--"}, "no PATH given"}),
+        ArgumentCase{"OnlyOptions", {"--fast", "--"}, "no PATH given"},
+        // What the user typed comes back as the text format writes paths.
+        ArgumentCase{"SizeWithControlBytes",
+                     {"--min-size=\x1b[31m", "a"},
+                     "invalid size '\\x1b[31m' for --min-size (a whole number of bytes, or one "
+                     "followed by K, M, G or T)"},
+        ArgumentCase{"PatternWithANewline",
+                     {"--exclude=a\nb/", "a"},
+                     "--exclude='a\\nb/': a pattern matches one name, so it cannot hold '/'"},
+        ArgumentCase{"FormatNotUtf8",
+                     {"--format=x\xff\\", "a"},
+                     "unknown format 'x\\xff\\\\' (text, tsv, csv, json or null)"},
+        ArgumentCase{"UnknownLongWithAnEscape", {"--\x1b[2J", "a"}, "unknown option '--\\x1b[2J'"},
+        ArgumentCase{"UnknownShortControlByte", {"-\x07", "a"}, "unknown option '-\\x07'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // getopt_long keeps its place in globals: a second parse starts afresh.

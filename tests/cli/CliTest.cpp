@@ -29,6 +29,8 @@ TEST_P(CliErrors, GoToStandardErrorWithStatusTwoAndNothingSearched) {
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find(GetParam().message), std::string::npos) << o.err;
     EXPECT_EQ(o.err.find("Duplicate Files"), std::string::npos);
+    // What the user typed is escaped: the message's lines are its own.
+    EXPECT_EQ(o.err.find('\x1b'), std::string::npos) << o.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,6 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"MinimumAboveMaximum",
                   {"--min-size=2k", "--max-size=2047", "@/a"},
                   "--min-size is above --max-size"},
+        ErrorCase{"SizeWithAnEscape",
+                  {"--min-size=\x1b[31m", "@/a"},
+                  "invalid size '\\x1b[31m' for --min-size"},
+        ErrorCase{"PatternWithANewline",
+                  {"--exclude=a\nb/", "@/a"},
+                  "--exclude='a\\nb/': a pattern matches one name"},
+        ErrorCase{"UnknownOptionWithAnEscape",
+                  {"--\x1b]0;x\x07", "@/a"},
+                  "unknown option '--\\x1b]0;x\\x07'"},
         ErrorCase{
             "FileIsNoFolder", {"@/a/sub/x"}, "/a/sub/x: cannot be searched: Not a directory"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-// The trash of the tests: GIO reads HOME and XDG_DATA_HOME once per process, so both point
-// at one temp folder for the whole process, set before the first file is trashed and removed
-// when the process ends. It lies in the temp directory, on the file system of the tests'
-// files, so that these go to the home trash, $XDG_DATA_HOME/Trash/{files,info}.
+// The trash of the tests: HOME and XDG_DATA_HOME point at one temp folder for the whole
+// process and the command lines it runs, set before the first file is trashed and removed when
+// the process ends. It lies in the temp directory, on the file system of the tests' files, so
+// that these go to the home trash, $XDG_DATA_HOME/Trash/{files,info}.
 inline const std::string& TrashHome() {
     static const std::string home = [] {
         std::string pattern =

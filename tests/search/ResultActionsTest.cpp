@@ -6,6 +6,7 @@
 #include "RecordLists.h"
 #include "SearchCore.h"
 
+#include "PlantAtOpen.h"
 #include "RecordingReporter.h"
 #include "ScratchMount.h"
 #include "TempDir.h"
@@ -215,6 +216,30 @@ TEST_F(ResultActions, TrashTakesANameThatIsNotUtf8) {
     EXPECT_EQ(TrashedContent(m_tmp / "d/n%FF"), std::string(1024, 'x'));
 }
 
+// A folder on the duplicate's path swapped for a link to another folder between the re-check
+// and the trash: the path no longer leads to the file checked, so the trash refuses, and the
+// file the path now leads to, outside the search, is left alone.
+TEST_F(ResultActions, TrashRefusesAFolderSwappedAfterTheCheck) {
+    const int k = AddPair("o/x", "d/sub/x", "checked");
+    const std::string unrelated = m_tmp.WriteFile("outside/x", "unrelated");
+    PlantAtOpen swap(
+        m_tmp / "d/sub", [] { return true; },
+        [&] {
+            fs::rename(m_tmp / "d/sub", m_tmp / "d/sub.old");
+            fs::create_directory_symlink(m_tmp / "outside", m_tmp / "d/sub");
+        });
+    if (!swap.Error().empty())
+        GTEST_SKIP() << swap.Error();
+    const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::Trash);
+    ASSERT_TRUE(swap.Planted());
+    EXPECT_EQ(outcome.result, Result::Failed);
+    EXPECT_EQ(outcome.reason, kChangedReason);
+    EXPECT_EQ(Read(unrelated), "unrelated");
+    EXPECT_EQ(Read(m_tmp / "d/sub.old/x"), "checked");
+    EXPECT_EQ(TrashedContent(m_tmp / "outside/x"), "<none>");
+    EXPECT_FALSE(Blank(k));
+}
+
 TEST_F(ResultActions, WhatASelectionFrees) {
     const int a = AddPair("o/a", "d/a", std::string(1000, 'a'));
     const int b = AddPair("o/b", "d/b", std::string(24, 'b'));
@@ -227,21 +252,18 @@ TEST_F(ResultActions, WhatASelectionFrees) {
     EXPECT_EQ(WhatActionFrees(m_core, records, ReclaimAction::Clone).bytes, 1000);
 }
 
-// The parts of the pair on two file systems: no link or clone can cross, and a tmpfs has no
-// trash, so the file stays where it is rather than being unlinked.
+// The parts of the pair on two file systems: no link or clone can cross, and the duplicate stays
+// where it is.
 TEST_F(ResultActions, AnotherFileSystemIsRefusedAndLosesNothing) {
     const std::string mnt = m_tmp.MakeDir("mnt");
     const ScratchMount mount(ScratchMount::Kind::Tmpfs, mnt, "");
     if (!mount.Error().empty())
         GTEST_SKIP() << mount.Error();
-    for (ReclaimAction action :
-         {ReclaimAction::HardLink, ReclaimAction::Clone, ReclaimAction::Trash}) {
+    for (ReclaimAction action : {ReclaimAction::HardLink, ReclaimAction::Clone}) {
         SCOPED_TRACE(static_cast<int>(action));
         const int k = AddPair("o", "mnt/d");
         const CActionOutcome outcome = ActOnRecord(m_core, k, action);
-        if (action != ReclaimAction::Trash) {
-            EXPECT_EQ(outcome.reason, kOtherFileSystemReason);
-        }
+        EXPECT_EQ(outcome.reason, kOtherFileSystemReason);
         EXPECT_EQ(outcome.result, Result::Failed);
         EXPECT_EQ(Read(mnt + "/d"), std::string(1024, 'x'));
         EXPECT_FALSE(Blank(k));
