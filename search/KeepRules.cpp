@@ -11,12 +11,12 @@ bool AtOrBelow(std::string_view path, std::string_view folder) {
 }
 
 // Whether copy a beats copy b under the rule; neither does for a tie.
-bool Beats(KeepRule rule, const CGroupCopy& a, const CGroupCopy& b) {
+bool Beats(KeepRule rule, const CMatchedFile& a, const CMatchedFile& b) {
     switch (rule) {
     case KeepRule::Oldest:
-        return a.status->mtimeNs < b.status->mtimeNs;
+        return a.status.mtimeNs < b.status.mtimeNs;
     case KeepRule::Newest:
-        return a.status->mtimeNs > b.status->mtimeNs;
+        return a.status.mtimeNs > b.status.mtimeNs;
     case KeepRule::Shortest:
         return a.path.size() < b.path.size();
     case KeepRule::Longest:
@@ -29,7 +29,7 @@ bool Beats(KeepRule rule, const CGroupCopy& a, const CGroupCopy& b) {
 
 } // namespace
 
-std::size_t ChooseKeeper(std::span<const CGroupCopy> copies, const CKeepChoice& choice,
+std::size_t ChooseKeeper(std::span<const CMatchedFile> copies, const CKeepChoice& choice,
                          const CProtectedFolders& protect) {
     std::vector<std::size_t> candidates;
     for (std::size_t c = 0; c < copies.size(); ++c)

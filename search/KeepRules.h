@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileStatus.h"
+#include "ResultRecords.h"
 
 #include <cstddef>
 #include <span>
@@ -25,16 +25,10 @@ struct CKeepChoice {
     std::vector<std::string> below;
 };
 
-// One copy of a group as the search saw it, in the order found (the original first).
-struct CGroupCopy {
-    std::string_view path;
-    const FileStatus* status;
-};
-
-// The keeper of a group's copies: a copy below a protected folder is never freed, so one of
+// The keeper of a group's copies, given in the order found (the original first): a copy below a protected folder is never freed, so one of
 // those is kept where there are any; then the first folder to keep below that holds a copy
 // narrows the choice; then the rule picks, ties going to the copy found first.
-std::size_t ChooseKeeper(std::span<const CGroupCopy> copies, const CKeepChoice& choice,
+std::size_t ChooseKeeper(std::span<const CMatchedFile> copies, const CKeepChoice& choice,
                          const CProtectedFolders& protect);
 
 // The rule a name stands for ("first", "oldest", "newest", "shortest", "longest"), or none.

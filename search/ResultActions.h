@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileStatus.h"
+#include "ResultRecords.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,15 +21,6 @@ enum class ReclaimAction {
     HardLink, // replaced by a hard link to its original
     Clone,    // replaced by a copy-on-write clone of its original
     Delete,   // unlinked, as the window's Delete command does
-};
-
-// A listed file as the search saw it: its path and status, and the record that names it (as
-// its duplicate, or as its original).
-struct CMatchedFile {
-    std::string path;
-    FileStatus status;
-    int record = -1;
-    bool original = false;
 };
 
 // Freeing one copy: the copy, the copy it is checked against and links or clones to (none for

@@ -20,6 +20,15 @@ struct CRecordIdentity {
     bool hasOriginal = false;
 };
 
+// A listed file as the search saw it: its path and status, and the record that names it (as
+// its duplicate, or as its original).
+struct CMatchedFile {
+    std::string path;
+    FileStatus status;
+    int record = -1;
+    bool original = false;
+};
+
 // One result record as the front ends, the writers and the actions read it. The texts are as
 // recorded: an empty file's checksum and size are "0" and its original is the text
 // NoOriginalEmptyFile(). A record whose row has left the list keeps its checksum and size but

@@ -45,9 +45,9 @@ TEST_P(KeepRuleCases, ChooseTheKeeper) {
         paths.push_back(dir.WriteFile(files[i].first, "x"));
         statuses[i].mtimeNs = files[i].second;
     }
-    std::vector<CGroupCopy> copies;
+    std::vector<CMatchedFile> copies;
     for (std::size_t i = 0; i < files.size(); ++i)
-        copies.push_back({paths[i], &statuses[i]});
+        copies.push_back({paths[i], statuses[i]});
     CKeepChoice choice{c.rule, {}};
     for (const std::string& folder : c.below)
         choice.below.push_back(dir / folder);
