@@ -9,7 +9,7 @@ for what in "$@"; do
     case "$what" in
     build) pkgs+=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
         fonts-dejavu-core libxxhash-dev libglib2.0-dev scdoc) ;;
-    test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs locales) ;;
+    test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs e2fsprogs locales) ;;
     package) pkgs+=(desktop-file-utils appstream groff-base man-db dpkg-dev bash-completion zsh fish) ;;
     chroot) pkgs+=(debootstrap) ;;
     bench-build) pkgs+=(libbenchmark-dev zlib1g-dev python3) ;;
