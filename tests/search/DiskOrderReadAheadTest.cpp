@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
-#include <filesystem>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <mutex>
@@ -217,18 +217,11 @@ private:
     bool m_passed = false;
 };
 
-int ThreadsOfThisProcess() {
-    int threads = 0;
-    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-        ++threads;
-    return threads;
-}
-
-// Waits for this process to have no more than `threads` threads again; false when it still has
-// more after ten seconds.
-bool ThreadsFallTo(int threads) {
+// Waits for the thread of this process to end; false when it still runs after ten seconds.
+bool ThreadEnds(pid_t thread) {
+    const std::string task = "/proc/self/task/" + std::to_string(thread);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (ThreadsOfThisProcess() > threads) {
+    while (::access(task.c_str(), F_OK) == 0) {
         if (std::chrono::steady_clock::now() > giveUp)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -249,12 +242,14 @@ TEST_F(DiskOrderReadAhead, EndsWhenTheRunIsStopped) {
     constexpr auto kCount = static_cast<std::uint32_t>(
         3 * (CDiskOrderReadAhead::kMostBytes / CFileReader::kSampleSize + 1));
     Gate gate;
-    const int threads = ThreadsOfThisProcess();
+    std::atomic<pid_t> thread{0};
     CDiskOrderReadAhead readAhead(
         kCount,
         [&](std::uint32_t k, const char*& path, FileStatus& expected) {
-            if (k == 0)
+            if (k == 0) {
+                thread.store(::gettid());
                 gate.Hold();
+            }
             path = files[k % files.size()].path.c_str();
             expected = files[k % files.size()].status;
             expected.size = CFileReader::kSampleSize;
@@ -266,7 +261,7 @@ TEST_F(DiskOrderReadAhead, EndsWhenTheRunIsStopped) {
     readAhead.Await(0);
     EXPECT_FALSE(gate.Passed()) << "the reader waited for the read-ahead";
     gate.Open();
-    EXPECT_TRUE(ThreadsFallTo(threads)) << "the read-ahead's thread goes on after the stop";
+    EXPECT_TRUE(ThreadEnds(thread.load())) << "the read-ahead's thread goes on after the stop";
     EXPECT_EQ(opens.Reads(), std::vector<std::string>{});
 }
 
