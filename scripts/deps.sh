@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a step needs are installed: installs them when run as root,
 # otherwise prints the one apt-get line that is needed and fails.
-# Usage: scripts/deps.sh build|test|package|chroot|bench-build|bench|xvfb|icons ...
+# Usage: scripts/deps.sh build|test|package|deb|chroot|bench-build|bench|xvfb|icons ...
 set -euo pipefail
 
 pkgs=()
@@ -9,8 +9,9 @@ for what in "$@"; do
     case "$what" in
     build) pkgs+=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
         fonts-dejavu-core libxxhash-dev scdoc) ;;
-    test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs locales) ;;
-    package) pkgs+=(desktop-file-utils appstream groff-base man-db dpkg-dev bash-completion zsh fish) ;;
+    test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs e2fsprogs locales) ;;
+    package) pkgs+=(desktop-file-utils appstream groff-base man-db bash-completion zsh fish) ;;
+    deb) pkgs+=(dpkg-dev file) ;;
     chroot) pkgs+=(debootstrap) ;;
     bench-build) pkgs+=(libbenchmark-dev zlib1g-dev python3) ;;
     bench) pkgs+=(libbenchmark-dev zlib1g-dev fdupes jdupes rdfind rmlint python3 time) ;;

@@ -238,6 +238,8 @@ TEST_F(CliOutput, NullWritesEachDuplicateAndANulOnly) {
 
 // A run stopped by Ctrl-C still ends its json object.
 TEST(CliJson, StoppedRunIsStillOneObject) {
+    if (const std::string why = NoTerminal(); !why.empty())
+        GTEST_SKIP() << why;
     TempDir tree;
     tree.WriteFile("big/0", "small");
     tree.WriteFile("big/1", "small");

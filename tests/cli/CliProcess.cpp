@@ -1,7 +1,9 @@
 #include "CliProcess.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -66,13 +68,35 @@ std::string ReadTerminal(int master, pid_t pid, bool interrupt) {
     return text;
 }
 
+// A new pseudo-terminal, or the reason there is none.
+std::string OpenTerminal(int& master, int& slave) {
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0)
+        return {};
+    return std::string("no pseudo-terminal can be opened here (openpty: ") + std::strerror(errno) +
+           "; is /dev/pts mounted?)";
+}
+
 } // namespace
+
+std::string NoTerminal() {
+    int master = -1, slave = -1;
+    const std::string why = OpenTerminal(master, slave);
+    if (why.empty()) {
+        ::close(master);
+        ::close(slave);
+    }
+    return why;
+}
 
 Outcome RunCli(const TempDir& tree, const std::vector<std::string>& args, const Launch& launch) {
     const std::string out = (tree / ".out"), err = (tree / ".err");
     int master = -1, slave = -1;
-    if (launch.terminal && ::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-        ADD_FAILURE() << "no terminal";
+    if (launch.terminal) {
+        if (const std::string why = OpenTerminal(master, slave); !why.empty()) {
+            ADD_FAILURE() << why;
+            return {};
+        }
+    }
     const pid_t pid = fork();
     if (pid == 0) {
         const char* target = launch.out == Launch::Stdout::Full ? "/dev/full" : out.c_str();

@@ -23,6 +23,10 @@ struct Launch {
     bool withoutCapabilities = false;
 };
 
+// Why standard error cannot be put on a terminal here (no pseudo-terminal can be opened, as in
+// a root without /dev/pts mounted), or empty when it can: a test of the terminal skips with it.
+std::string NoTerminal();
+
 // Runs corvena-cli with the arguments; its output goes to files in the tree.
 Outcome RunCli(const TempDir& tree, const std::vector<std::string>& args,
                const Launch& launch = {});

@@ -173,6 +173,8 @@ TEST(Cli, CtrlCStopsTheSearchAndPrintsTheSummarySoFar) {
 
 // On a terminal the progress line is redrawn in place and erased before the summary.
 TEST(Cli, ProgressOnATerminalIsErasedAtTheEnd) {
+    if (const std::string why = NoTerminal(); !why.empty())
+        GTEST_SKIP() << why;
     TempDir tree;
     for (const char* name : {"big/a", "big/b"}) {
         const std::string path = tree.WriteFile(name, "");

@@ -1,4 +1,5 @@
 #include "DiskOrderReadAhead.h"
+#include "FileReader.h"
 #include "SearchFlags.h"
 
 #include "TempDir.h"
@@ -6,25 +7,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
+#include <mutex>
 #include <random>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The names of the files of one folder as they are read, each run of reads of one file once.
+// The names of the files of one folder as they are read (or, watching IN_OPEN, opened), each
+// run of events on one file once.
 class ReadWatch {
 public:
-    explicit ReadWatch(const std::string& folder) : m_fd(::inotify_init1(IN_NONBLOCK)) {
-        ::inotify_add_watch(m_fd, folder.c_str(), IN_ACCESS);
+    explicit ReadWatch(const std::string& folder, std::uint32_t events = IN_ACCESS)
+        : m_fd(::inotify_init1(IN_NONBLOCK)) {
+        ::inotify_add_watch(m_fd, folder.c_str(), events);
     }
     ~ReadWatch() { ::close(m_fd); }
     ReadWatch(const ReadWatch&) = delete;
@@ -176,13 +184,85 @@ TEST_F(DiskOrderReadAhead, HasReadEachFileWhenTheReaderGetsThere) {
     }
 }
 
-// A stopped run's reader waits on nothing, and the read-ahead ends with it.
+// Holds the read-ahead's thread in its target until opened, or for ten seconds at most, so that
+// a read-ahead that waits for it fails the test instead of hanging it.
+class Gate {
+public:
+    void Hold() {
+        std::unique_lock lock(m_mutex);
+        m_arrived = true;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_open; });
+        m_passed = true;
+    }
+    void AwaitArrival() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_arrived; });
+    }
+    void Open() {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    bool Passed() {
+        std::lock_guard lock(m_mutex);
+        return m_passed;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_arrived = false;
+    bool m_open = false;
+    bool m_passed = false;
+};
+
+// Waits for the thread of this process to end; false when it still runs after ten seconds.
+bool ThreadEnds(pid_t thread) {
+    const std::string task = "/proc/self/task/" + std::to_string(thread);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (::access(task.c_str(), F_OK) == 0) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A stopped run's reader waits on nothing, not even on a read-ahead held up in the middle of a
+// window; and the read-ahead ends with the run, opening no file after the stop, its thread gone
+// before it is told to quit although the reader will never reach the windows it has left.
 TEST_F(DiskOrderReadAhead, EndsWhenTheRunIsStopped) {
     TempDir dir;
     const std::vector<File> files = WriteFiles(dir, 3, 10);
+    ReadWatch opens(dir.Path(), IN_OPEN);
+    ASSERT_TRUE(opens.Works());
+    // Each file counts as a whole sample, so that a window holds a couple of hundred of them:
+    // three windows and a bit.
+    constexpr auto kCount = static_cast<std::uint32_t>(
+        3 * (CDiskOrderReadAhead::kMostBytes / CFileReader::kSampleSize + 1));
+    Gate gate;
+    std::atomic<pid_t> thread{0};
+    CDiskOrderReadAhead readAhead(
+        kCount,
+        [&](std::uint32_t k, const char*& path, FileStatus& expected) {
+            if (k == 0) {
+                thread.store(::gettid());
+                gate.Hold();
+            }
+            path = files[k % files.size()].path.c_str();
+            expected = files[k % files.size()].status;
+            expected.size = CFileReader::kSampleSize;
+            return true;
+        },
+        0);
+    gate.AwaitArrival();
     g_bSearchActive.store(0);
-    CDiskOrderReadAhead readAhead(static_cast<std::uint32_t>(files.size()), TargetOf(files), 0);
-    readAhead.Await(2);
+    readAhead.Await(0);
+    EXPECT_FALSE(gate.Passed()) << "the reader waited for the read-ahead";
+    gate.Open();
+    EXPECT_TRUE(ThreadEnds(thread.load())) << "the read-ahead's thread goes on after the stop";
+    EXPECT_EQ(opens.Reads(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "PlantAtOpen.h"
 #include "RecordingReporter.h"
 #include "ScratchMount.h"
+#include "SharedExtents.h"
 #include "TempDir.h"
 #include "TrashHome.h"
 
@@ -307,22 +308,41 @@ TEST_F(ResultActions, FailureInTheMiddleKeepsTheDuplicate) {
         EXPECT_EQ(Stat(dup).st_ino, before);
         EXPECT_EQ(TemporariesIn(m_tmp / "d"), 0);
     }
-
-    // The temp folder's file system cannot clone (ext4, tmpfs): the clone fails after its
-    // temporary file was created.
-    k = AddPair("o", "d/x");
-    const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::Clone);
-    if (outcome.result == Result::Done)
-        GTEST_SKIP() << "the temp folder's file system clones";
-    EXPECT_EQ(outcome.reason, kCannotCloneReason);
-    EXPECT_EQ(Stat(dup).st_ino, before);
-    EXPECT_EQ(Read(dup), std::string(1024, 'x'));
-    EXPECT_EQ(TemporariesIn(m_tmp / "d"), 0);
-    EXPECT_FALSE(Blank(k));
 }
 
-// On btrfs: a clone keeps the duplicate's owner, mode and times; the trash of the volume takes
-// its files.
+// Where the file system cannot clone (tmpfs, ext4), a clone fails, saying so, after its
+// temporary file was created: the duplicate stays as it was, with no temporary name behind.
+TEST_F(ResultActions, CloneFailsWhereTheFileSystemCannotClone) {
+    std::string notMade;
+    int made = 0;
+    for (const ScratchMount::Kind kind : {ScratchMount::Kind::Tmpfs, ScratchMount::Kind::Ext4}) {
+        const std::string name = kind == ScratchMount::Kind::Tmpfs ? "tmpfs" : "ext4";
+        SCOPED_TRACE(name);
+        const std::string mnt = m_tmp.MakeDir(name);
+        const ScratchMount mount(kind, mnt, m_tmp / (name + ".img"));
+        if (!mount.Error().empty()) {
+            notMade += (notMade.empty() ? "" : "; ") + mount.Error();
+            continue;
+        }
+        ++made;
+        const int k = AddPair(name + "/o", name + "/d");
+        const std::string dup = mnt + "/d";
+        const ino_t before = Stat(dup).st_ino;
+        const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::Clone);
+        EXPECT_EQ(outcome.result, Result::Failed);
+        EXPECT_EQ(outcome.reason, kCannotCloneReason);
+        EXPECT_EQ(Stat(dup).st_ino, before);
+        EXPECT_EQ(Read(dup), std::string(1024, 'x'));
+        EXPECT_EQ(TemporariesIn(mnt), 0);
+        EXPECT_FALSE(Blank(k));
+    }
+    if (made == 0)
+        GTEST_SKIP() << notMade;
+}
+
+// On btrfs: a clone shares its original's blocks and keeps the duplicate's owner, mode (set-id
+// bits and what the umask would take away too) and times; the trash of the volume takes its
+// files.
 TEST_F(ResultActions, CloneAndVolumeTrashOnBtrfs) {
     const std::string mnt = m_tmp.MakeDir("b");
     const ScratchMount mount(ScratchMount::Kind::Btrfs, mnt, m_tmp / "btrfs.img");
@@ -330,8 +350,9 @@ TEST_F(ResultActions, CloneAndVolumeTrashOnBtrfs) {
         GTEST_SKIP() << mount.Error();
     int k = AddPair("b/o", "b/d", std::string(5000, 'c'));
     const std::string dup = mnt + "/d";
+    constexpr mode_t kMode = 06776;
     ASSERT_EQ(::chown(dup.c_str(), 1234, 5678), 0);
-    ASSERT_EQ(::chmod(dup.c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(dup.c_str(), kMode), 0);
     const struct timespec times[2] = {{1000000000, 123456789}, {1100000000, 987654321}};
     ASSERT_EQ(::utimensat(AT_FDCWD, dup.c_str(), times, 0), 0);
     // The record is of the duplicate as it is now.
@@ -341,15 +362,19 @@ TEST_F(ResultActions, CloneAndVolumeTrashOnBtrfs) {
     k = Push(dup, "5000", mnt + "/o", now);
     const ino_t before = Stat(dup).st_ino;
 
+    // The file is made under the umask, which would take the write bits of kMode away.
+    const mode_t umaskBefore = ::umask(022);
     const CActionOutcome outcome = ActOnRecord(m_core, k, ReclaimAction::Clone);
+    ::umask(umaskBefore);
     ASSERT_EQ(outcome.result, Result::Done) << outcome.reason;
     const struct stat st = Stat(dup);
     EXPECT_NE(st.st_ino, before);
     EXPECT_NE(st.st_ino, Stat(mnt + "/o").st_ino);
     EXPECT_TRUE(Read(dup) == std::string(5000, 'c'));
+    EXPECT_TRUE(SharesExtents(mnt + "/o", dup));
     EXPECT_EQ(st.st_uid, 1234u);
     EXPECT_EQ(st.st_gid, 5678u);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_mode & 07777, kMode) << std::oct << (st.st_mode & 07777);
     EXPECT_EQ(st.st_atim.tv_sec, 1000000000);
     EXPECT_EQ(st.st_atim.tv_nsec, 123456789);
     EXPECT_EQ(st.st_mtim.tv_sec, 1100000000);

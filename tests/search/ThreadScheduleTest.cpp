@@ -96,29 +96,68 @@ TEST_P(ThreadScheduleHelpers, ItemsTheHelpersFailAreDoneByTheCaller) {
 }
 
 // The caller's failure leaves the run, and a helper item that waits for the failed one does it
-// itself rather than waiting forever, so the schedule still ends (a hang fails by time-out).
+// itself rather than waiting forever. Either thread may take item 0 first; each round checks
+// what became of the run it got, and some rounds must be the caller's failure.
 TEST(ThreadSchedule, ACallersFailureDoesNotHangTheHelper) {
-    std::atomic<CThreadSchedule*> self{nullptr};
-    for (int round = 0; round < 50; ++round) {
-        self.store(nullptr);
+    constexpr int kRounds = 50;
+    int callerFailed = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        std::atomic<CThreadSchedule*> self{nullptr};
+        std::atomic<int> firstOnItem0{-1};  // the thread that took item 0 first
+        std::atomic<int> redoneOnHelper{0}; // times the helper did item 0 after the failure
+        std::atomic<int> helperItem1{-1};   // what the helper's item 1 returned, once it did
         auto schedule = std::make_unique<CThreadSchedule>(2, 1, [&](std::size_t item, int thread) {
-            if (item == 0 && thread == 0)
-                throw std::runtime_error("caller out of memory");
-            if (item == 1 && thread == 1) {
+            if (item == 0) {
+                int none = -1;
+                if (!firstOnItem0.compare_exchange_strong(none, thread) && thread == 1)
+                    redoneOnHelper.fetch_add(1);
+                if (thread == 0)
+                    throw std::runtime_error("caller out of memory");
+                return true;
+            }
+            if (thread == 1) {
                 while (!self.load())
                     std::this_thread::yield();
-                return self.load()->WaitForEarlierItem(0, 1);
+                const bool done = self.load()->WaitForEarlierItem(0, 1);
+                helperItem1.store(done ? 1 : 0);
+                return done;
             }
             return true;
         });
         self.store(schedule.get());
-        // Either thread may take item 0 first: the wait then ends with the failure or the item.
+        bool threw = false;
+        bool got = false;
         try {
-            schedule->WaitForItem(1);
+            got = schedule->WaitForItem(1);
         } catch (const std::runtime_error&) {
+            threw = true;
+        }
+        if (firstOnItem0.load() == 0) {
+            ++callerFailed;
+            if (!threw) {
+                ADD_FAILURE() << "the caller's failure did not reach it";
+                continue;
+            }
+            // The caller has left, so the helper has item 1: it does item 0 again itself, and
+            // then item 1.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (helperItem1.load() < 0 && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::yield();
+            if (helperItem1.load() < 0) {
+                ADD_FAILURE() << "the helper still waits for the item the caller failed";
+                schedule.release(); // its helper would hold up the end of the test forever
+                return;
+            }
+            EXPECT_EQ(helperItem1.load(), 1);
+            EXPECT_EQ(redoneOnHelper.load(), 1);
+        } else {
+            EXPECT_FALSE(threw);
+            EXPECT_TRUE(got);
         }
         schedule.reset();
     }
+    EXPECT_GT(callerFailed, 0) << "the helper took item 0 first in every round";
 }
 
 INSTANTIATE_TEST_SUITE_P(Helpers, ThreadScheduleHelpers, ::testing::Values(1, 3, 8));

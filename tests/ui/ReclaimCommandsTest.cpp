@@ -3,6 +3,8 @@
 #include "ResultsWindow.h"
 
 #include "RecordingShell.h"
+#include "ScratchMount.h"
+#include "SharedExtents.h"
 #include "Shell.h"
 #include "TrashHome.h"
 
@@ -18,22 +20,22 @@ class ReclaimCommands : public ResultsWindow {
 protected:
     void SetUp() override { TrashHome(); }
 
-    // Pairs o/i and d/i of 1024 bytes each, searched with o first: d/i is the duplicate. With
-    // empty, an empty file d/e is listed too.
+    // Pairs o/i and d/i of 1024 bytes each below m_top, searched with o first: d/i is the
+    // duplicate. With empty, an empty file d/e is listed too.
     void SearchPairs(int count, bool empty = false) {
         for (int i = 0; i < count; ++i) {
-            m_tmp.WriteFile("o/" + std::to_string(i), Content(i));
-            m_tmp.WriteFile("d/" + std::to_string(i), Content(i));
+            m_tmp.WriteFile(m_top + "o/" + std::to_string(i), Content(i));
+            m_tmp.WriteFile(m_top + "d/" + std::to_string(i), Content(i));
         }
         if (empty)
-            m_tmp.WriteFile("d/e", "");
-        Dlg().m_core.m_saSearchPaths = {m_tmp / "o", m_tmp / "d"};
+            m_tmp.WriteFile(m_top + "d/e", "");
+        Dlg().m_core.m_saSearchPaths = {m_tmp / (m_top + "o"), m_tmp / (m_top + "d")};
         SearchAll(empty);
         ASSERT_EQ(Rows(), count + (empty ? 1 : 0));
     }
     static std::string Content(int i) { return std::string(1024, char('a' + i)); }
-    std::string Dup(int i) { return m_tmp / ("d/" + std::to_string(i)); }
-    std::string Orig(int i) { return m_tmp / ("o/" + std::to_string(i)); }
+    std::string Dup(int i) { return m_tmp / (m_top + "d/" + std::to_string(i)); }
+    std::string Orig(int i) { return m_tmp / (m_top + "o/" + std::to_string(i)); }
     ino_t Inode(const std::string& path) {
         struct stat st {};
         EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
@@ -45,6 +47,8 @@ protected:
         bytes << in.rdbuf();
         return bytes.str();
     }
+
+    std::string m_top; // the folder of the pairs below the temp folder, with its "/"
 };
 
 // Three selected rows, the original of one changed since the search: that row is refused and
@@ -142,19 +146,58 @@ TEST_F(ReclaimCommands, EmptyFileRowsGoToTheTrashOnly) {
                         "Unaccessable Files: 0");
 }
 
-// Where the file system cannot clone, every row stays, counted as failed.
-TEST_F(ReclaimCommands, ClonesWhereTheFileSystemCannot) {
-    SearchPairs(2);
-    Select({0, 1});
-    Command(ID_RESULTS_CLONE_SELECTED);
-    ASSERT_TRUE(WaitIdle());
-    if (Rows() == 0)
-        GTEST_SKIP() << "the temp folder's file system clones";
-    EXPECT_EQ(m_boxes[0].text, "Replace 2 files (2.00 KB) with clones?");
-    EXPECT_EQ(Rows(), 2);
-    EXPECT_EQ(Status(), "Duplicates Cloned: 0, Wasted Space: 2.00 KB, Unaccessable Files: 2");
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(Read(Dup(i)), Content(i));
+// On each file system the test can make: on btrfs both rows go, each duplicate now sharing its
+// original's blocks; tmpfs and ext4 cannot clone, and every row stays, counted as failed.
+TEST_F(ReclaimCommands, ClonesWhereTheFileSystemCanAndNotWhereItCannot) {
+    struct Case {
+        ScratchMount::Kind kind;
+        std::string name;
+        bool clones;
+    };
+    const Case cases[] = {
+        {ScratchMount::Kind::Tmpfs, "tmpfs", false},
+        {ScratchMount::Kind::Ext4, "ext4", false},
+        {ScratchMount::Kind::Btrfs, "btrfs", true},
+    };
+    std::string notMade;
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string mnt = m_tmp.MakeDir(c.name);
+        const ScratchMount mount(c.kind, mnt, m_tmp / (c.name + ".img"));
+        if (!mount.Error().empty()) {
+            notMade += (notMade.empty() ? "" : "; ") + mount.Error();
+            continue;
+        }
+        ++made;
+        m_dlg = std::make_unique<CSearchDlg>();
+        m_top = c.name + "/";
+        SearchPairs(2);
+        Select({0, 1});
+        m_boxes.clear();
+        Command(ID_RESULTS_CLONE_SELECTED);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].text, "Replace 2 files (2.00 KB) with clones?");
+        if (c.clones) {
+            EXPECT_EQ(Rows(), 0);
+            EXPECT_EQ(Status(),
+                      "Duplicates Cloned: 2, Wasted Space: 0.00 bytes, Unaccessable Files: 0");
+        } else {
+            EXPECT_EQ(Rows(), 2);
+            EXPECT_EQ(Status(),
+                      "Duplicates Cloned: 0, Wasted Space: 2.00 KB, Unaccessable Files: 2");
+        }
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(Read(Dup(i)), Content(i));
+            EXPECT_NE(Inode(Dup(i)), Inode(Orig(i)));
+            if (c.clones) {
+                EXPECT_TRUE(SharesExtents(Orig(i), Dup(i)));
+            }
+        }
+    }
+    if (made == 0)
+        GTEST_SKIP() << notMade;
 }
 
 TEST_F(ReclaimCommands, OpenContainingFolderOfTheMarkedRow) {
