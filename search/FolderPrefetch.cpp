@@ -8,11 +8,23 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
-CFolderPrefetch::CFolderPrefetch(int helpers, int helperNice)
+namespace {
+
+std::chrono::nanoseconds ThreadRunningTime() {
+    timespec running{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &running);
+    return std::chrono::seconds(running.tv_sec) + std::chrono::nanoseconds(running.tv_nsec);
+}
+
+} // namespace
+
+CFolderPrefetch::CFolderPrefetch(int helpers, int helperNice, Start start)
     : m_wanted(helpers > 0 ? helpers : 0), m_helperNice(helperNice),
-      m_shared(std::make_shared<Shared>()) {}
+      m_shared(std::make_shared<Shared>()), m_start(start), m_started(m_wanted == 0),
+      m_lookedAt(std::chrono::steady_clock::now()), m_runningAt(ThreadRunningTime()) {}
 
 CFolderPrefetch::~CFolderPrefetch() {
     std::unique_lock lock(m_shared->mutex);
@@ -29,22 +41,35 @@ CFolderPrefetch::~CFolderPrefetch() {
             helper.detach();
 }
 
-void CFolderPrefetch::Add(int fd, const std::vector<const char*>& names) {
-    if (m_wanted == 0 || names.empty())
-        return;
-    if (!m_started) {
-        m_started = true;
-        // Counted once started: a helper leaves its loop only after the destructor began.
-        try {
-            for (int t = 0; t < m_wanted; ++t) {
-                m_helpers.emplace_back(&CFolderPrefetch::Helper, m_shared, m_helperNice);
-                std::lock_guard lock(m_shared->mutex);
-                ++m_shared->running;
-            }
-        } catch (const std::exception&) {
+bool CFolderPrefetch::ScanWaited() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto passed = now - m_lookedAt;
+    if (passed < kWaitInterval)
+        return false;
+    const std::chrono::nanoseconds running = ThreadRunningTime();
+    const bool waited = (running - m_runningAt) * 2 < passed;
+    m_lookedAt = now;
+    m_runningAt = running;
+    return waited;
+}
+
+void CFolderPrefetch::StartHelpers() {
+    m_started = true;
+    // Counted once started: a helper leaves its loop only after the destructor began.
+    try {
+        for (int t = 0; t < m_wanted; ++t) {
+            m_helpers.emplace_back(&CFolderPrefetch::Helper, m_shared, m_helperNice);
+            std::lock_guard lock(m_shared->mutex);
+            ++m_shared->running;
         }
+    } catch (const std::exception&) {
     }
-    if (m_helpers.empty())
+}
+
+void CFolderPrefetch::Add(int fd, const std::vector<const char*>& names) {
+    if (!m_started && (m_start == Start::AtOnce || ScanWaited()))
+        StartHelpers();
+    if (m_helpers.empty() || names.empty())
         return;
     Folder folder;
     folder.fd = std::make_shared<const CFileDescriptor>(::fcntl(fd, F_DUPFD_CLOEXEC, 0));

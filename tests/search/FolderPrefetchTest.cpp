@@ -14,7 +14,7 @@ namespace {
 
 // Every file of a walk, its subfolders read ahead by one helper, with which they wait longest.
 std::size_t FilesWalked(const std::string& top) {
-    CFolderPrefetch prefetch(1, 0);
+    CFolderPrefetch prefetch(1, 0, CFolderPrefetch::Start::AtOnce);
     CDirectoryWalker walker(&prefetch);
     std::size_t files = 0;
     if (!walker.EnterTop(top))
