@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTreeView>
 
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
         std::printf("select every other row: %.0f ms\n", Ms(t));
     }
 
-    // As the Sort By menu does it, each with the selection carried along.
+    // As the Sort By submenu does it, each with the selection carried along.
     const struct {
         const char* name;
         int column;
