@@ -54,8 +54,8 @@ bool SameDirectory(int fd, dev_t device, ino_t inode) {
     return ::fstat(fd, &st) == 0 && st.st_dev == device && st.st_ino == inode;
 }
 
-dirent64* EntryAt(std::vector<char>& entries, std::size_t offset) {
-    return reinterpret_cast<dirent64*>(entries.data() + offset);
+dirent64* EntryAt(const std::unique_ptr<char[]>& entries, std::size_t offset) {
+    return reinterpret_cast<dirent64*>(entries.get() + offset);
 }
 
 } // namespace
@@ -111,10 +111,8 @@ bool CDirectoryWalker::StatusOf(const char* name, struct stat& status) const {
 void CDirectoryWalker::Push(int fd, std::size_t pathLength) {
     const std::size_t begin = m_used;
     for (;;) {
-        if (m_entries.size() - m_used < kReadChunk)
-            m_entries.resize(std::max(m_entries.size() * 2, m_used + kReadChunk));
-        const ssize_t count =
-            ::getdents64(fd, m_entries.data() + m_used, m_entries.size() - m_used);
+        MakeRoom();
+        const ssize_t count = ::getdents64(fd, m_entries.get() + m_used, m_capacity - m_used);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -141,6 +139,16 @@ void CDirectoryWalker::Push(int fd, std::size_t pathLength) {
     if (m_prefetch)
         m_prefetch->Add(fd, m_subfolders);
     m_levels.push_back(level);
+}
+
+void CDirectoryWalker::MakeRoom() {
+    if (m_capacity - m_used >= kReadChunk)
+        return;
+    const std::size_t capacity = std::max(m_capacity * 2, m_used + kReadChunk);
+    auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(m_entries.get(), m_used, bigger.get());
+    m_entries = std::move(bigger);
+    m_capacity = capacity;
 }
 
 bool CDirectoryWalker::NeededAgain(const Level& level) {

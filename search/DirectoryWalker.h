@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <dirent.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -55,7 +56,7 @@ public:
     // The current folder's next entry; its type is known unless a status query failed.
     const dirent64& TakeEntry() {
         Level& level = m_levels.back();
-        const auto* entry = reinterpret_cast<const dirent64*>(m_entries.data() + level.next);
+        const auto* entry = reinterpret_cast<const dirent64*>(m_entries.get() + level.next);
         level.next += entry->d_reclen;
         return *entry;
     }
@@ -88,6 +89,10 @@ private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     void Push(int fd, std::size_t pathLength);
+    // Room for kReadChunk more bytes after m_used. The buffer grows without being cleared and
+    // copies only what it holds, so that a walk of one empty folder (each search path has a
+    // walk of its own) costs no more than its own entries.
+    void MakeRoom();
     // Whether the folder still needs its descriptor after the subfolder it is walking.
     static bool NeededAgain(const Level& level);
     // Closes the parent of the current folder where it can be found again, as it can now.
@@ -98,7 +103,8 @@ private:
     CFolderPrefetch* const m_prefetch;
     std::vector<const char*> m_subfolders; // handed to the prefetch, reused
     std::string m_path;
-    std::vector<char> m_entries;
+    std::unique_ptr<char[]> m_entries;
+    std::size_t m_capacity = 0;
     std::size_t m_used = 0;
     std::vector<Level> m_levels;
 };
