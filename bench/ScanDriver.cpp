@@ -36,10 +36,15 @@ private:
 };
 
 // Takes every call as a front end would that only shows the latest text; with a clock, marks
-// the end of the size pass at the first text of matching.
+// the end of the scan at the first text of the size pass, and the end of the size pass at the
+// first text of matching.
 class LatestTextReporter : public CSearchReporter {
 public:
     void SetStatusText(const std::string& text) override {
+        if (m_clock && !m_sizing && text.starts_with(" Reading File Sizes")) {
+            m_sizing = true;
+            m_clock->Mark("scan");
+        }
         if (m_clock && !m_matching && text.starts_with(" Searching For Duplicates")) {
             m_matching = true;
             m_clock->Mark("sizes");
@@ -56,16 +61,18 @@ public:
 
     std::string m_text;
     PhaseClock* m_clock = nullptr;
+    bool m_sizing = false;
     bool m_matching = false;
 };
 
 } // namespace
 
-// Scans the folders given and prints the last status text, as the scan phase of a run does;
-// the filters, when given, are those of the search. With --match, the files found are then
-// sized and matched as well, and the summary is printed; with --disk-order, matching reads
-// them as it does on a spinning disk. With --phases, each phase's wall and processor time
-// goes to stderr.
+// Scans the folders given and prints the last status text, as the scan phase of a run does,
+// without reading folders ahead; the filters, when given, are those of the search. With
+// --match, a whole run as the window and the command line make it (folders read ahead where
+// the machine has processors for it), whose files are sized and matched as well, and the
+// summary is printed; with --disk-order, matching reads them as it does on a spinning disk.
+// With --phases, each phase's wall and processor time goes to stderr.
 int main(int argc, char** argv) {
     LatestTextReporter reporter;
     CSearchCore core(reporter);
@@ -101,14 +108,16 @@ int main(int argc, char** argv) {
     if (phases)
         reporter.m_clock = &clock;
     g_bSearchActive = 1;
-    for (int i = first; i < argc; ++i)
-        core.ScanDirectory(argv[i]);
+    if (match) {
+        for (int i = first; i < argc; ++i)
+            core.m_saSearchPaths.emplace_back(argv[i]);
+        core.RunSearch();
+    } else {
+        for (int i = first; i < argc; ++i)
+            core.ScanDirectory(argv[i]);
+    }
     if (phases)
-        clock.Mark("scan");
-    if (match)
-        core.FindDuplicates();
-    if (phases && match)
-        clock.Mark("matching");
+        clock.Mark(match ? "matching" : "scan");
     std::printf("%s\n", reporter.m_text.c_str());
     return 0;
 }
