@@ -355,11 +355,11 @@ TEST_F(ResultCommands, ContextMenuOnlyWithASelectionMark) {
             "Move Selected Duplicates To &Trash (1 file, 1.00 KB)",
             "Replace Selected Duplicates With &Hard Links (1 file, 1.00 KB)",
             "Replace Selected Duplicates With &Clones (1 file, 1.00 KB)", "Open Containing &Folder",
-            "-", "Sort &By"}));
+            "Show &Group", "-", "Sort &By"}));
     // What the selection frees is counted when the menu opens.
     Select({0, 1});
     const std::vector<std::string> texts = MenuShownBy([&] { Dlg().m_results->OnRightClick(); });
-    ASSERT_EQ(texts.size(), 16u);
+    ASSERT_EQ(texts.size(), 17u);
     EXPECT_EQ(texts[10], "Move Selected Duplicates To &Trash (2 files, 2.00 KB)");
 }
 
@@ -392,7 +392,7 @@ TEST_F(ResultCommands, MenuKeyAndShiftF10OpenTheMenuAtTheCurrentRow) {
         ASSERT_TRUE(seen) << k.name;
         EXPECT_EQ(seen->at, list->viewport()->mapToGlobal(row.bottomLeft())) << k.name;
         // The list's own items and, below a separator, the additions.
-        EXPECT_EQ(seen->texts.size(), 16u) << k.name;
+        EXPECT_EQ(seen->texts.size(), 17u) << k.name;
         EXPECT_EQ(seen->texts.front(), "&Delete Selected Duplicate && Empty Files") << k.name;
     }
     // Plain F10 opens nothing.
