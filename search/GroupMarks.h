@@ -29,6 +29,8 @@ public:
     bool Shown(std::size_t g) const { return m_groups[g].figures.copies >= 2; }
     // The group's first record still listed, or -1: its checksum, its original's path and time.
     int FirstRecord(std::size_t g) const;
+    // The group record k belongs to, or CResultGroups::kNone.
+    std::size_t GroupOfRecord(int k) const { return m_resultGroups.GroupOf(k); }
 
     // The copies of group g (its original first, then each duplicate, in the order found).
     const std::vector<CMatchedFile>& Copies(std::size_t g);
