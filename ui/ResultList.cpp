@@ -4,6 +4,7 @@
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
 #include "InfoDlg.h"
+#include "MenuKey.h"
 #include "MessageBox.h"
 #include "OpenListedFile.h"
 #include "PopupMenu.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTreeView>
@@ -26,16 +26,6 @@
 #include <memory>
 
 namespace {
-
-// The keys that open a list's menu from the keyboard.
-bool IsMenuKey(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    return key->key() == Qt::Key_Menu ||
-           (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
-}
 
 // The handler of each command of menu 131 that works on the rows.
 struct CommandHandler {

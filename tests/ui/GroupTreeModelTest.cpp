@@ -3,9 +3,7 @@
 // groups after their records changed.
 #include "GroupTreeModel.h"
 
-#include "RecordingReporter.h"
-#include "SearchCore.h"
-#include "TempDir.h"
+#include "GroupRecords.h"
 
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
@@ -18,24 +16,8 @@ namespace {
 
 using Model = CGroupTreeModel;
 
-// Group 0: DIR/a/o with DIR/a/1, 7 bytes (7 wasted); group 1: DIR/c/o with DIR/c/1 and
-// DIR/p/2, 10 bytes (20 wasted). The duplicates' mtime is 30 ns, the originals' 10 ns.
-class GroupTreeModelTest : public ::testing::Test {
+class GroupTreeModelTest : public GroupRecords {
 protected:
-    void SetUp() override {
-        m_tmp.MakeDir("p");
-        Pair("a/o", "a/1", "7", "0000000A");
-        Pair("c/o", "c/1", "10", "0000000B");
-        Pair("c/o", "p/2", "10", "0000000B");
-    }
-    void Pair(const std::string& original, const std::string& duplicate, const char* size,
-              const char* crc) {
-        CRecordIdentity id;
-        id.original.mtimeNs = 10;
-        id.duplicate.mtimeNs = 30;
-        id.hasOriginal = true;
-        m_core.AppendRecord(crc, size, m_tmp / original, m_tmp / duplicate, id);
-    }
     std::string Text(const QModelIndex& index, int role = Qt::DisplayRole) {
         return index.data(role).toString().toStdString();
     }
@@ -47,9 +29,6 @@ protected:
         return texts;
     }
 
-    TempDir m_tmp;
-    RecordingReporter m_reporter;
-    CSearchCore m_core{m_reporter};
     Model m_model{m_core};
 };
 

@@ -4,6 +4,7 @@
 
 #include "CommaLocale.h"
 #include "CoreTexts.h"
+#include "MenuSeen.h"
 #include "RecordingShell.h"
 #include "SearchFlags.h"
 #include "Shell.h"
@@ -308,31 +309,6 @@ TEST_F(ResultCommands, OpenCommandsGoToTheShellOncePerRow) {
     Command(ID_RESULTS_OPEN_SELECTED_ORIGINALS);
     EXPECT_TRUE(shell.m_opened.empty());
     EXPECT_EQ(m_boxes.size(), 3u);
-}
-
-// Where the pop-up menu opened, and its texts, read while it is open, then dismissed.
-struct MenuSeen {
-    QPoint at;
-    std::vector<std::string> texts;
-};
-std::optional<MenuSeen> MenuSeenAfter(const std::function<void()>& open) {
-    std::optional<MenuSeen> seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            seen = MenuSeen{menu->pos(), {}};
-            for (QAction* action : menu->actions())
-                seen->texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
-            menu->close();
-        }
-    });
-    poll.start(10);
-    QTimer::singleShot(3000, [] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    open();
-    return seen;
 }
 
 // The pop-up menu's texts, read while it is open, then dismissed.
