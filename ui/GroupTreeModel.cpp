@@ -111,6 +111,15 @@ void CGroupTreeModel::MarksReset() {
     emit MarksChanged();
 }
 
+void CGroupTreeModel::SetLocked(bool locked) {
+    if (locked == m_locked)
+        return;
+    m_locked = locked;
+    // The check boxes shown change whether they can be clicked.
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+}
+
 std::optional<std::size_t> CGroupTreeModel::GroupOf(const QModelIndex& index) const {
     if (!index.isValid() || !m_marks)
         return std::nullopt;
@@ -278,7 +287,7 @@ QVariant CGroupTreeModel::CopyData(std::size_t g, std::size_t c, int column, int
 bool CGroupTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const std::optional<std::size_t> g = GroupOf(index);
     const std::optional<std::size_t> c = CopyOf(index);
-    if (role != Qt::CheckStateRole || !c || index.column() != ColumnName)
+    if (role != Qt::CheckStateRole || !c || index.column() != ColumnName || m_locked)
         return false;
     const bool marked = value.toInt() == Qt::Checked;
     if (!m_marks->SetMark(*g, *c, marked))
@@ -293,7 +302,7 @@ Qt::ItemFlags CGroupTreeModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const std::optional<std::size_t> c = CopyOf(index);
-    if (c && index.column() == ColumnName && m_marks->Markable(*GroupOf(index), *c))
+    if (c && index.column() == ColumnName && !m_locked && m_marks->Markable(*GroupOf(index), *c))
         flags |= Qt::ItemIsUserCheckable;
     if (c)
         flags |= Qt::ItemNeverHasChildren;

@@ -45,6 +45,9 @@ public:
     // Every mark or keeper may have changed at once.
     void MarksReset();
 
+    // While locked (a worker frees copies), no check box can be changed.
+    void SetLocked(bool locked);
+
     // The decisions; null before Reload.
     CGroupMarks* Marks() { return m_marks.get(); }
     // The group of a group's or a copy's row, and the copy (none for a group's row).
@@ -90,4 +93,5 @@ private:
     std::vector<std::int32_t> m_rowOf; // the top-level row of each group, or -1
     int m_sortColumn = ColumnWasted;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    bool m_locked = false;
 };

@@ -108,7 +108,6 @@ void CGroupWindow::InitTree(QBoxLayout* layout) {
             [this](const QPoint& at) { m_actions->exec(m_tree->viewport()->mapToGlobal(at)); });
     m_tree->installEventFilter(this);
     layout->addWidget(m_tree, 1);
-    m_markControls.push_back(m_tree);
 }
 
 void CGroupWindow::InitStatus(QBoxLayout* layout) {
@@ -148,8 +147,13 @@ void CGroupWindow::ShowRecord(int k) {
 }
 
 void CGroupWindow::SetBusy(bool busy) {
+    // The tree still scrolls and opens groups meanwhile.
+    m_busy = busy;
     for (QWidget* control : m_markControls)
         control->setEnabled(!busy);
+    for (QAction* action : m_actions->actions())
+        action->setEnabled(!busy);
+    m_model.SetLocked(busy);
     m_cancel->setVisible(busy);
 }
 
@@ -235,7 +239,7 @@ void CGroupWindow::KeepCurrentCopy() {
     const QModelIndex current = m_tree->currentIndex();
     const std::optional<std::size_t> g = m_model.GroupOf(current);
     const std::optional<std::size_t> c = m_model.CopyOf(current);
-    if (!g || !c)
+    if (!g || !c || m_busy)
         return;
     m_model.Marks()->SetKeeper(*g, *c);
     m_model.MarksReset();
@@ -246,7 +250,8 @@ void CGroupWindow::OnAction(ReclaimAction action) {
     const auto item =
         std::find_if(std::begin(res::kGroupActionItems), std::end(res::kGroupActionItems),
                      [action](const auto& row) { return row.action == action; });
-    if (!marks || item == std::end(res::kGroupActionItems) || marks->MarkedTotals().files == 0)
+    if (!marks || m_busy || item == std::end(res::kGroupActionItems) ||
+        marks->MarkedTotals().files == 0)
         return;
     const CGroupMarks::Totals totals = marks->MarkedTotals();
     using platform::MessageBox;

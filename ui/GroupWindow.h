@@ -82,4 +82,5 @@ private:
     QLabel* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     std::vector<QWidget*> m_markControls; // what a worker's run makes unusable
+    bool m_busy = false;
 };

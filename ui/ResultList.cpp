@@ -41,6 +41,7 @@ constexpr CommandHandler kCommandHandlers[] = {
     {res::ID_RESULTS_OPEN_SELECTED_ORIGINALS, &CResultList::OnOpenSelectedOriginals},
     {res::ID_RESULTS_REMOVE_SELECTED, &CResultList::OnRemoveSelectedItems},
     {res::ID_RESULTS_OPEN_CONTAINING_FOLDER, &CResultList::OnOpenContainingFolder},
+    {res::ID_RESULTS_SHOW_GROUP, &CResultList::OnShowGroup},
 };
 
 // The column each command of the Sort By submenu orders the rows by.
@@ -204,6 +205,7 @@ void CResultList::OnRemoveSelectedItems() {
     for (int k : records)
         m_core.BlankRecord(k);
     m_model.RemoveRows(rows);
+    emit RowsRemoved();
 }
 
 void CResultList::DeleteSelected(CSearchCore::DeleteTarget target) {
@@ -214,6 +216,7 @@ void CResultList::DeleteSelected(CSearchCore::DeleteTarget target) {
     const CSearchCore::DeletionTally tally = m_core.DeleteSelected(records, target);
     RemoveRowsAt(rows, tally.deletedAt);
     m_progress.SetWindowText(tally.resultLine);
+    emit RowsRemoved();
 }
 
 void CResultList::OnDeleteSelectedDuplicates() {
@@ -262,6 +265,12 @@ void CResultList::OnOpenContainingFolder() {
     const std::size_t slash = path.rfind('/');
     if (slash != std::string::npos)
         platform::Shell::OpenFile(slash == 0 ? "/" : std::string(path.substr(0, slash)));
+}
+
+void CResultList::OnShowGroup() {
+    const QModelIndex mark = m_view.selectionModel()->currentIndex();
+    if (mark.isValid())
+        emit ShowGroupRequested(m_model.RecordAt(mark.row()));
 }
 
 void CResultList::OpenSelected(bool originals) {

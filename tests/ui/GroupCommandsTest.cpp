@@ -1,0 +1,98 @@
+// The group window over a real search, opened from the main window: at a row's group, and
+// freeing marked copies on the rows' worker with one copy refused, the pair list following.
+#include "ResultsWindow.h"
+
+#include "GroupWindow.h"
+
+#include <QPushButton>
+#include <QTreeView>
+
+#include <fstream>
+
+namespace {
+
+using namespace res;
+
+class GroupCommands : public ResultsWindow {
+protected:
+    // x in o, d and e (three copies), y in o and d; 1024 bytes each, o searched first.
+    void SearchGroups() {
+        for (const char* folder : {"o", "d", "e"})
+            m_tmp.WriteFile(std::string(folder) + "/x", std::string(1024, 'x'));
+        for (const char* folder : {"o", "d"})
+            m_tmp.WriteFile(std::string(folder) + "/y", std::string(1024, 'y'));
+        Dlg().m_core.m_saSearchPaths = {m_tmp / "o", m_tmp / "d", m_tmp / "e"};
+        SearchAll();
+        ASSERT_EQ(Rows(), 3);
+    }
+    CGroupWindow& Groups() {
+        EXPECT_NE(Dlg().GroupWindow(), nullptr);
+        return *Dlg().GroupWindow();
+    }
+    QPushButton* Button(const char* text) {
+        for (QPushButton* button : Groups().findChildren<QPushButton*>())
+            if (button->text() == QString::fromLatin1(text))
+                return button;
+        ADD_FAILURE() << "no button " << text;
+        return nullptr;
+    }
+};
+
+TEST_F(GroupCommands, ShowGroupOpensTheWindowAtTheRowsDuplicate) {
+    SearchGroups();
+    Select({RowOf(m_tmp / "e/x")});
+    Dlg().OnCommand(ID_RESULTS_SHOW_GROUP);
+    ASSERT_TRUE(Groups().isVisible());
+    const QModelIndex current = Groups().Tree()->currentIndex();
+    ASSERT_TRUE(current.parent().isValid());
+    EXPECT_TRUE(Groups().Tree()->isExpanded(current.parent()));
+    EXPECT_EQ(current.data().toString().toStdString(), "x");
+    EXPECT_EQ(
+        current.siblingAtColumn(CGroupTreeModel::ColumnFolder).data().toString().toStdString(),
+        m_tmp / "e");
+    // The groups of a new search replace the old ones.
+    std::filesystem::remove(m_tmp / "e/x");
+    SearchAll();
+    EXPECT_EQ(Groups().Model().rowCount(), 2);
+    EXPECT_EQ(Groups().Model().rowCount(Groups().Model().index(0, 0)), 2);
+}
+
+TEST_F(GroupCommands, DeleteMarkedCopiesWithOneRefused) {
+    SearchGroups();
+    Dlg().OnCommand(IDM_GROUPS);
+    Button("&Mark All But Keepers")->click();
+    EXPECT_EQ(Groups().StatusText().toStdString(), "3 files, 3.00 KB in 2 groups");
+    std::ofstream(m_tmp / "e/x", std::ios::app) << 'x';
+    {
+        ModalAnswerer answers({ModalAnswerer::AnswerBox(&m_boxes, QMessageBox::Yes)});
+        Groups().OnAction(ReclaimAction::Delete);
+        EXPECT_TRUE(answers.AllAnswered());
+    }
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, "Delete 3 files (3.00 KB)? This cannot be undone.");
+    EXPECT_EQ(m_boxes[0].icon, QMessageBox::Warning);
+    // On the rows' worker: the marks can't change meanwhile, Cancel is there.
+    EXPECT_EQ(Dlg().GetRunState(), RunState::Freeing);
+    EXPECT_FALSE(Button("&Mark All But Keepers")->isEnabled());
+    EXPECT_FALSE(Button("Cancel")->isHidden());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(Button("Cancel")->isHidden());
+    EXPECT_TRUE(Button("&Mark All But Keepers")->isEnabled());
+    EXPECT_FALSE(Exists(m_tmp / "d/x"));
+    EXPECT_FALSE(Exists(m_tmp / "d/y"));
+    EXPECT_TRUE(Exists(m_tmp / "e/x"));
+    EXPECT_TRUE(Exists(m_tmp / "o/x"));
+    EXPECT_TRUE(Exists(m_tmp / "o/y"));
+    const std::string result =
+        "Duplicates Deleted: 2, Wasted Space: 1.00 KB, Unaccessable Files: 1";
+    EXPECT_EQ(Status(), result);
+    EXPECT_EQ(Groups().ProgressText().toStdString(), result);
+    // The refused copy stays listed and marked; the group of y has no duplicate left.
+    EXPECT_EQ(Column(CResultListModel::ColumnDuplicate), std::vector<std::string>{m_tmp / "e/x"});
+    ASSERT_EQ(Groups().Model().rowCount(), 1);
+    EXPECT_EQ(Groups().Model().rowCount(Groups().Model().index(0, 0)), 2);
+    EXPECT_EQ(Groups().StatusText().toStdString(), "1 file, 1.00 KB in 1 group");
+    EXPECT_EQ(Dlg().m_core.m_nWastedBytes, 1024);
+}
+
+} // namespace
