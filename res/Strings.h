@@ -49,6 +49,8 @@ inline constexpr std::string_view kOptionsNotSavedText = "The options could not 
 inline constexpr std::string_view kPatternRefusedText = "This pattern cannot be used:";
 inline constexpr std::string_view kSizesCrossText =
     "The minimum size is larger than the maximum size: no file would be found.";
+// The protected folders' field, to screen readers.
+inline constexpr std::string_view kProtectedFoldersName = "Protected folders";
 // A protected folder that is not there; followed by the folder as typed.
 inline constexpr std::string_view kProtectedMissingText =
     "This protected folder does not exist or is not a folder:";

@@ -136,6 +136,10 @@ void CGroupWindow::Refresh() {
     m_model.Refresh();
 }
 
+void CGroupWindow::ProtectionChanged() {
+    ChangeMarks(&CGroupMarks::ProtectionChanged);
+}
+
 void CGroupWindow::ShowRecord(int k) {
     const QModelIndex index = m_model.IndexOfRecord(k);
     if (!index.isValid())

@@ -33,6 +33,8 @@ public:
     void Clear();
     // The records changed: the groups follow, the marks of the copies still listed stay.
     void Refresh();
+    // The protected folders changed: protected copies lose their marks and check boxes.
+    void ProtectionChanged();
     // Opens record k's group and makes its duplicate the current row.
     void ShowRecord(int k);
 

@@ -16,6 +16,7 @@
 #include "ResourceIds.h"
 #include "SearchFlags.h"
 #include "SearchLayout.h"
+#include "SearchOptions.h"
 #include "Strings.h"
 
 #include <QAction>
@@ -84,6 +85,7 @@ void CSearchDlg::OnInitDialog() {
     m_core.m_bFastCrc = 0;
     m_core.m_bIncludeEmptyFiles = 0;
     m_core.m_nHelperNice = kSearchHelperNice;
+    m_core.m_protected = CSearchOptions::Load().ToProtected();
 
     InitProgress();
     InitPathList();

@@ -57,7 +57,9 @@ void CSearchDlg::OnStartSearch() {
         return;
     m_core.m_bIncludeEmptyFiles = DlgItem<QCheckBox>(res::IDC_SEARCH_INCLUDE_EMPTY)->isChecked();
     m_core.m_bFastCrc = DlgItem<QCheckBox>(res::IDC_SEARCH_FAST_CRC)->isChecked();
-    m_core.m_filters = CSearchOptions::Load().ToFilters();
+    const CSearchOptions options = CSearchOptions::Load();
+    m_core.m_filters = options.ToFilters();
+    m_core.m_protected = options.ToProtected();
     // The rows go before the worker empties the records they read; the run starts in the
     // order found.
     m_resultModel.Clear();

@@ -3,8 +3,11 @@
 #include "ResultsWindow.h"
 
 #include "GroupWindow.h"
+#include "OptionsDlg.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTreeView>
 
 #include <fstream>
@@ -93,6 +96,31 @@ TEST_F(GroupCommands, DeleteMarkedCopiesWithOneRefused) {
     EXPECT_EQ(Groups().Model().rowCount(Groups().Model().index(0, 0)), 2);
     EXPECT_EQ(Groups().StatusText().toStdString(), "1 file, 1.00 KB in 1 group");
     EXPECT_EQ(Dlg().m_core.m_nWastedBytes, 1024);
+}
+
+TEST_F(GroupCommands, ProtectingAFolderInOptionsTakesItsCopiesMarks) {
+    SearchGroups();
+    Dlg().OnCommand(IDM_GROUPS);
+    Button("&Mark All But Keepers")->click();
+    ModalAnswerer answerer({[&](QWidget* modal) {
+        auto* options = qobject_cast<COptionsDlg*>(modal);
+        if (!options)
+            return false;
+        options->DlgItem<QPlainTextEdit>(IDC_OPTIONS_PROTECTED)
+            ->setPlainText(QString::fromStdString(m_tmp / "e"));
+        options->accept();
+        return true;
+    }});
+    Dlg().OnCommand(IDM_OPTIONS);
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_EQ(Groups().StatusText().toStdString(), "2 files, 2.00 KB in 2 groups");
+    const QModelIndex x = Groups().Model().index(0, 0);
+    ASSERT_EQ(Groups().Model().rowCount(x), 3);
+    const QModelIndex e = Groups().Model().index(2, 0, x);
+    EXPECT_EQ(e.data(Qt::AccessibleTextRole).toString().toStdString(), "x, protected");
+    EXPECT_FALSE(Groups().Model().flags(e) & Qt::ItemIsUserCheckable);
+    // The saved options go with the test.
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "corvena", "corvena").clear();
 }
 
 } // namespace
