@@ -28,6 +28,13 @@ QString Text(std::string_view text) {
     return ControlText::FromTemplate(text);
 }
 
+// A line of text whose accessible name is its role and what it says now, so that a screen
+// reader finds it by its role and hears each change.
+void SetLine(QLabel* label, std::string_view role, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(Text(role) + QStringLiteral(": ") + text);
+}
+
 QPushButton* AddButton(QBoxLayout* layout, std::string_view text) {
     auto* button = new QPushButton(Text(text));
     button->setAccessibleName(ControlText::WithoutAccessKey(button->text()));
@@ -112,11 +119,10 @@ void CGroupWindow::InitTree(QBoxLayout* layout) {
 
 void CGroupWindow::InitStatus(QBoxLayout* layout) {
     m_status = new QLabel;
-    m_status->setAccessibleName(Text(res::kStatusName));
     layout->addWidget(m_status);
     auto* bar = new QHBoxLayout;
     m_progress = new QLabel;
-    m_progress->setAccessibleName(Text(res::kProgressName));
+    SetLine(m_progress, res::kProgressName, QString());
     bar->addWidget(m_progress, 1);
     m_cancel = AddButton(bar, res::kCancelText);
     m_cancel->hide();
@@ -162,7 +168,7 @@ void CGroupWindow::SetBusy(bool busy) {
 }
 
 void CGroupWindow::ShowProgress(const std::string& text) {
-    m_progress->setText(Text(text));
+    SetLine(m_progress, res::kProgressName, Text(text));
 }
 
 QString CGroupWindow::StatusText() const {
@@ -177,7 +183,8 @@ void CGroupWindow::ShowMarks() {
     CGroupMarks::Totals totals;
     if (CGroupMarks* marks = m_model.Marks())
         totals = marks->MarkedTotals();
-    m_status->setText(Text(res::MarkedSpaceText(totals.files, totals.bytes, totals.groups)));
+    SetLine(m_status, res::kStatusName,
+            Text(res::MarkedSpaceText(totals.files, totals.bytes, totals.groups)));
 }
 
 std::vector<std::size_t> CGroupWindow::SelectedGroups() const {

@@ -10,10 +10,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,6 +182,12 @@ TEST_F(GroupWindowTest, EveryControlHasAnAccessibleName) {
         ASSERT_NE(face, nullptr);
         EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << control->metaObject()->className();
     }
+    // The status line says what it is and what the marks free.
+    Button("&Mark All But Keepers")->click();
+    const QList<QLabel*> labels = m_window.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+        return label->accessibleName() == "Marked: 3 files, 27.00 bytes in 2 groups";
+    }));
     // The keeper says so to a screen reader.
     EXPECT_EQ(Row(0, 0).data(Qt::AccessibleTextRole).toString().toStdString(), "o, keeper");
 }
