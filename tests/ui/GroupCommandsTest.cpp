@@ -2,15 +2,19 @@
 // freeing marked copies on the rows' worker with one copy refused, the pair list following.
 #include "ResultsWindow.h"
 
+#include "FolderPicker.h"
 #include "GroupWindow.h"
 #include "OptionsDlg.h"
+#include "TrashHome.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTreeView>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,6 +22,7 @@ using namespace res;
 
 class GroupCommands : public ResultsWindow {
 protected:
+    void SetUp() override { TrashHome(); }
     // x in o, d and e (three copies), y in o and d; 1024 bytes each, o searched first.
     void SearchGroups() {
         for (const char* folder : {"o", "d", "e"})
@@ -31,6 +36,11 @@ protected:
     CGroupWindow& Groups() {
         EXPECT_NE(Dlg().GroupWindow(), nullptr);
         return *Dlg().GroupWindow();
+    }
+    static ino_t Inode(const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        return st.st_ino;
     }
     QPushButton* Button(const char* text) {
         for (QPushButton* button : Groups().findChildren<QPushButton*>())
@@ -121,6 +131,56 @@ TEST_F(GroupCommands, ProtectingAFolderInOptionsTakesItsCopiesMarks) {
     EXPECT_FALSE(Groups().Model().flags(e) & Qt::ItemIsUserCheckable);
     // The saved options go with the test.
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "corvena", "corvena").clear();
+}
+
+// A keeper changed since the search: its group's copies are refused, nothing of it is lost.
+TEST_F(GroupCommands, KeeperChangedSinceTheSearchRefusesItsGroup) {
+    SearchGroups();
+    Dlg().OnCommand(IDM_GROUPS);
+    Button("&Mark All But Keepers")->click();
+    std::ofstream(m_tmp / "o/x", std::ios::app) << 'x';
+    {
+        ModalAnswerer answers({ModalAnswerer::AnswerBox(&m_boxes, QMessageBox::Yes)});
+        Groups().OnAction(ReclaimAction::Trash);
+        EXPECT_TRUE(answers.AllAnswered());
+    }
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(),
+              "Duplicates Moved To Trash: 1, Wasted Space: 2.00 KB, Unaccessable Files: 2");
+    for (const char* path : {"o/x", "d/x", "e/x", "o/y"})
+        EXPECT_TRUE(Exists(m_tmp / path)) << path;
+    EXPECT_FALSE(Exists(m_tmp / "d/y"));
+    EXPECT_EQ(TrashedContent(m_tmp / "d/y"), std::string(1024, 'y'));
+    EXPECT_EQ(Rows(), 2);
+    ASSERT_EQ(Groups().Model().rowCount(), 1);
+    EXPECT_EQ(Groups().StatusText().toStdString(), "2 files, 2.00 KB in 1 group");
+}
+
+// Kept below a folder: the original is freed like any other copy, linked to the keeper.
+TEST_F(GroupCommands, LinksToAKeeperThatIsNotTheOriginal) {
+    SearchGroups();
+    Dlg().OnCommand(IDM_GROUPS);
+    const auto previous = platform::FolderPicker::Replace([&](QWidget*, const QString&) {
+        return QUrl::fromLocalFile(QString::fromStdString(m_tmp / "d"));
+    });
+    Groups().findChild<QComboBox*>()->setCurrentIndex(5);
+    Button("Apply To &All Groups")->click();
+    platform::FolderPicker::Replace(previous);
+    Button("&Mark All But Keepers")->click();
+    {
+        ModalAnswerer answers({ModalAnswerer::AnswerBox(&m_boxes, QMessageBox::Yes)});
+        Groups().OnAction(ReclaimAction::HardLink);
+        EXPECT_TRUE(answers.AllAnswered());
+    }
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(), "Duplicates Linked: 3, Wasted Space: 0.00 bytes, Unaccessable Files: 0");
+    for (const char* name : {"x", "y"}) {
+        const ino_t keeper = Inode(m_tmp / ("d/" + std::string(name)));
+        EXPECT_EQ(Inode(m_tmp / ("o/" + std::string(name))), keeper) << name;
+    }
+    EXPECT_EQ(Inode(m_tmp / "e/x"), Inode(m_tmp / "d/x"));
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(Groups().Model().rowCount(), 0);
 }
 
 } // namespace
