@@ -35,6 +35,7 @@ int CSearchCore::ScanDirectory(std::string path) {
     CDirectoryWalker walker(m_prefetch);
     if (wasEmpty || !walker.EnterTop(std::move(path)) || !SearchActive())
         return 0;
+    m_folderTree.Enter(walker.PathLength(), m_saFiles.size());
 
     std::string text;
     auto showText = [&](bool running) {
@@ -45,6 +46,7 @@ int CSearchCore::ScanDirectory(std::string path) {
     // The top folder's outcome is the scan's; a folder left shows, in its parent, the text
     // that follows every entry.
     auto leave = [&](bool readToEnd) {
+        m_folderTree.Leave(m_saFiles.size());
         walker.Leave();
         result = readToEnd ? 1 : 0;
         if (walker.InFolder())
@@ -74,6 +76,7 @@ int CSearchCore::ScanDirectory(std::string path) {
         } else if (entry.d_type == DT_DIR && !dots) {
             ++m_nDirsFound;
             if (walker.Enter(name)) {
+                m_folderTree.Enter(walker.PathLength(), m_saFiles.size());
                 if (!SearchActive())
                     leave(false);
                 continue;

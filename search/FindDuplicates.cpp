@@ -68,6 +68,7 @@ void CSearchCore::FindDuplicates() {
         }
     }
 
+    m_folderTree.AddSizes(sizes, m_saFileSizes.size());
     CDuplicateMatcher(
         {m_saFiles, m_saFileSizes, identities, std::move(sizes), m_crcTable, m_bFastCrc != 0, plan},
         *this)
