@@ -11,10 +11,16 @@
 
 namespace {
 
-// The folder a file's path lies in, by the folder's path; the last answer is kept, since the
-// records of one original often come from one folder.
+// The folder a file's path lies in, by the folder's path. The caller keeps the last answer for
+// each kind of path it asks about: the duplicates of one folder and the originals of one
+// folder are mostly recorded one after another.
 class FolderByPath {
 public:
+    struct Last {
+        std::string_view path;
+        std::uint32_t folder = CFolderTree::kNone;
+    };
+
     FolderByPath(const CFolderTree& tree, const CPackedStringList& files) {
         m_folders.reserve(tree.Count());
         for (std::size_t f = 0; f < tree.Count(); ++f)
@@ -22,32 +28,30 @@ public:
                 m_folders.emplace(tree.PathOf(f, files), static_cast<std::uint32_t>(f));
     }
 
-    std::uint32_t FolderOf(std::string_view path) {
+    std::uint32_t FolderOf(std::string_view path, Last& last) const {
         const std::size_t slash = path.rfind('/');
         if (slash == std::string_view::npos)
             return CFolderTree::kNone;
         const std::string_view folder = path.substr(0, slash);
-        if (m_lastFolder != CFolderTree::kNone && folder == m_lastPath)
-            return m_lastFolder;
+        if (last.folder != CFolderTree::kNone && folder == last.path)
+            return last.folder;
         const auto at = m_folders.find(folder);
         if (at == m_folders.end())
             return CFolderTree::kNone;
-        m_lastPath = at->first;
-        m_lastFolder = at->second;
-        return m_lastFolder;
+        last = {at->first, at->second};
+        return last.folder;
     }
 
 private:
     std::unordered_map<std::string_view, std::uint32_t> m_folders;
-    std::string_view m_lastPath;
-    std::uint32_t m_lastFolder = CFolderTree::kNone;
 };
 
 } // namespace
 
 CFolderCopies::CFolderCopies(const CFolderTree& tree, const CPackedStringList& files,
                              const CSearchCore& core, const CResultGroups& groups) {
-    FolderByPath folders(tree, files);
+    const FolderByPath folders(tree, files);
+    FolderByPath::Last lastDuplicate, lastOriginal;
     const std::size_t groupCount = groups.Count();
     m_groupSizes.assign(groupCount, 0);
     m_groupStarts.reserve(groupCount + 1);
@@ -62,13 +66,14 @@ CFolderCopies::CFolderCopies(const CFolderTree& tree, const CPackedStringList& f
                 continue;
             original = record->original;
             m_groupSizes[g] = record->SizeValue();
-            const std::uint32_t f = folders.FolderOf(record->duplicate);
+            const std::uint32_t f = folders.FolderOf(record->duplicate, lastDuplicate);
             if (f != CFolderTree::kNone)
                 copies.emplace_back(f, k);
         }
         // An original whose duplicates have all gone is no copy of anything.
         if (!original.empty())
-            if (const std::uint32_t f = folders.FolderOf(original); f != CFolderTree::kNone)
+            if (const std::uint32_t f = folders.FolderOf(original, lastOriginal);
+                f != CFolderTree::kNone)
                 copies.emplace_back(f, kOriginal);
         std::sort(copies.begin(), copies.end());
         for (const auto& [f, k] : copies) {
