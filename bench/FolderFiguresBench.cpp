@@ -2,23 +2,12 @@
 // gathered by original, then the folder figures (each folder's waste, the ranking, the pairs).
 #include "FolderBenchTree.h"
 #include "FolderFigures.h"
+#include "NullReporter.h"
 #include "ResultGroups.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class NullReporter : public CSearchReporter {
-public:
-    void SetStatusText(const std::string&) override {}
-    void SetRange64(std::int64_t) override {}
-    void SetPos64(std::int64_t) override {}
-    void AddResultRow(int, const std::string&, const std::string&, const std::string&,
-                      const std::string&) override {}
-    void DeleteAllRows() override {}
-    void RunFailed(const std::string&) override {}
-    void UnlockControls() override {}
-};
 
 struct Run {
     NullReporter reporter;

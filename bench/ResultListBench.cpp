@@ -2,6 +2,7 @@
 // them in the batches the window's timer hands over, to sort them by size and by path (both
 // ways, with half of them selected), and to remove the selected half as "&Remove Selected Items
 // From List" does (the selected-row walk, the blanking, the one-pass removal, the relayout).
+#include "NullReporter.h"
 #include "ResultListModel.h"
 #include "ResultSorting.h"
 #include "SearchCore.h"
@@ -20,18 +21,6 @@
 #include <vector>
 
 namespace {
-
-class NullReporter : public CSearchReporter {
-public:
-    void SetStatusText(const std::string&) override {}
-    void SetRange64(std::int64_t) override {}
-    void SetPos64(std::int64_t) override {}
-    void AddResultRow(int, const std::string&, const std::string&, const std::string&,
-                      const std::string&) override {}
-    void DeleteAllRows() override {}
-    void RunFailed(const std::string&) override {}
-    void UnlockControls() override {}
-};
 
 double Ms(const QElapsedTimer& t) {
     return t.nsecsElapsed() / 1e6;
