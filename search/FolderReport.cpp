@@ -4,6 +4,7 @@
 #include "FolderFigures.h"
 #include "FormatSize.h"
 #include "SearchCore.h"
+#include "WasteShare.h"
 
 #include <algorithm>
 #include <array>
@@ -184,14 +185,6 @@ void WriteJson(const CSearchCore& core, const CFolderFigures& figures, CFileOutp
 }
 
 } // namespace
-
-std::string WasteShareText(std::int64_t wastedBytes, std::int64_t bytes) {
-    if (wastedBytes <= 0 || bytes <= 0)
-        return "0%";
-    const std::int64_t percent = static_cast<std::int64_t>(static_cast<double>(wastedBytes) *
-                                                           100.0 / static_cast<double>(bytes));
-    return percent < 1 ? "<1%" : Number(percent) + "%";
-}
 
 bool WriteFolderReport(const CSearchCore& core, const CFolderFigures& figures, RecordFormat format,
                        std::FILE* file) {
