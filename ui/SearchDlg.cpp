@@ -16,6 +16,7 @@
 #include "SearchFlags.h"
 #include "SearchLayout.h"
 #include "Strings.h"
+#include "WasteWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,6 +56,7 @@ constexpr CommandHandler kCommandHandlers[] = {
     {res::IDM_ABOUTBOX, &CSearchDlg::OnAbout},
     {res::IDM_OPTIONS, &CSearchDlg::OnOptions},
     {res::IDM_SAVE_RESULTS, &CSearchDlg::OnSaveResults},
+    {res::IDM_WASTED_SPACE, &CSearchDlg::OnWastedSpace},
     {res::ID_PATHS_ADD, &CSearchDlg::OnAddPath},
     {res::ID_PATHS_REMOVE_SELECTED, &CSearchDlg::OnRemoveSelectedPaths},
     {res::ID_PATHS_REMOVE_ALL, &CSearchDlg::OnRemoveAllPaths},
@@ -109,6 +111,9 @@ void CSearchDlg::InitWindowMenu() {
     m_saveResultsAction =
         m_windowMenu->addAction(ControlText::FromTemplate(res::kSaveResultsMenuText));
     m_saveResultsAction->setData(res::IDM_SAVE_RESULTS);
+    m_wastedSpaceAction =
+        m_windowMenu->addAction(ControlText::FromTemplate(res::kWastedSpaceMenuText));
+    m_wastedSpaceAction->setData(res::IDM_WASTED_SPACE);
     m_windowMenu->addSeparator();
     m_closeAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kCloseMenuText));
     connect(m_windowMenu, &QMenu::triggered, this,
@@ -188,6 +193,9 @@ void CSearchDlg::ApplyRunState(RunState state) {
     // The options are read at Start; the rows to save change while a worker runs.
     m_optionsAction->setEnabled(idle);
     m_saveResultsAction->setEnabled(idle);
+    m_wastedSpaceAction->setEnabled(idle);
+    if (state == RunState::Searching && m_wasteWindow)
+        m_wasteWindow->close();
 }
 
 void CSearchDlg::OnAddPath() {

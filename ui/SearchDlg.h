@@ -9,12 +9,14 @@
 #include "TemplateDialog.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QStandardItemModel>
 
 #include <string>
 #include <vector>
 
 class CLabelProgressCtrl;
+class CWasteWindow;
 class QAction;
 class QMenu;
 class QTreeView;
@@ -53,6 +55,11 @@ public:
     // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
     void OnOptions();
     void OnSaveResults();
+    // Where the wasted space lies, in a window of its own, from the records as they are now;
+    // chosen again, it takes the figures anew. A click there selects rows here.
+    void OnWastedSpace();
+    // That window while it is open, else nothing.
+    CWasteWindow* WasteWindow() const;
     // A command chosen from one of the window's menus.
     void OnCommand(int command);
 
@@ -106,8 +113,12 @@ private:
     QAction* m_aboutAction = nullptr;
     QAction* m_optionsAction = nullptr;
     QAction* m_saveResultsAction = nullptr;
+    QAction* m_wastedSpaceAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
+    // Its figures name records by index, which a new search gives to other records: it closes
+    // when one starts.
+    QPointer<CWasteWindow> m_wasteWindow;
     // Declared after m_core: destroyed first, each stops its thread and waits for it, so no
     // worker outlives the state it works on.
     CSearchWorker m_searchWorker{m_core};

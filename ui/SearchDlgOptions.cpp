@@ -1,13 +1,19 @@
-// The main dialog's window-wide commands beyond About and Close: the Options dialog, and
-// saving the result rows as shown.
+// The main dialog's window-wide commands beyond About and Close: the Options dialog, saving
+// the result rows as shown, and the window of where the wasted space lies.
 #include "SearchDlg.h"
 
 #include "ControlText.h"
+#include "FolderFigures.h"
 #include "MessageBox.h"
 #include "OptionsDlg.h"
+#include "ResultGroups.h"
 #include "SaveFilePicker.h"
 #include "SaveResults.h"
 #include "Strings.h"
+#include "WasteWindow.h"
+
+#include <QDateTime>
+#include <QLocale>
 
 void CSearchDlg::OnOptions() {
     COptionsDlg options(this);
@@ -36,4 +42,35 @@ void CSearchDlg::OnSaveResults() {
     if (!reason.isEmpty())
         showError(ControlText::FromTemplate(res::kSaveFailedText) + QLatin1Char(' ') + path +
                   QLatin1String(":\n") + reason);
+}
+
+CWasteWindow* CSearchDlg::WasteWindow() const {
+    return m_wasteWindow;
+}
+
+void CSearchDlg::OnWastedSpace() {
+    std::unique_ptr<const CFolderFigures> figures;
+    {
+        const auto lock = m_core.LockRecords();
+        const CResultGroups groups(m_core);
+        figures = std::make_unique<const CFolderFigures>(m_core, groups);
+    }
+    const QString asOf = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    // Chosen again, the window takes the new figures where the old one stood.
+    QRect geometry;
+    if (m_wasteWindow) {
+        geometry = m_wasteWindow->geometry();
+        delete m_wasteWindow;
+    }
+    m_wasteWindow = new CWasteWindow(std::move(figures), asOf, this);
+    m_wasteWindow->setAttribute(Qt::WA_DeleteOnClose);
+    if (geometry.isValid())
+        m_wasteWindow->setGeometry(geometry);
+    connect(m_wasteWindow, &CWasteWindow::RecordsToSelect, this,
+            [this](const std::vector<int>& records) {
+                // The list takes no selection while a worker has it locked.
+                if (m_runState == RunState::Idle)
+                    m_results->SelectRecords(records);
+            });
+    m_wasteWindow->show();
 }

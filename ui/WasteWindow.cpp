@@ -1,0 +1,222 @@
+#include "WasteWindow.h"
+
+#include "ControlText.h"
+#include "FolderFigures.h"
+#include "FolderPairModel.h"
+#include "FormatSize.h"
+#include "MessageBox.h"
+#include "PathText.h"
+#include "SaveFilePicker.h"
+#include "TreemapPicture.h"
+#include "TreemapView.h"
+#include "WasteFolderModel.h"
+#include "WasteStrings.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The width of a column that shows texts like this one, with room for the cell's margins.
+int ColumnWidthFor(const QWidget& view, const QString& sample) {
+    return view.fontMetrics().horizontalAdvance(sample) + 3 * view.fontMetrics().averageCharWidth();
+}
+
+} // namespace
+
+CWasteWindow::CWasteWindow(std::unique_ptr<const CFolderFigures> figures, const QString& asOf,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window), m_figures(std::move(figures)),
+      m_folderModel(std::make_unique<CWasteFolderModel>(*m_figures)),
+      m_pairModel(std::make_unique<CFolderPairModel>(*m_figures)) {
+    setWindowTitle(ControlText::FromTemplate(res::kWasteWindowTitle));
+
+    auto* summary =
+        new QLabel(ControlText::FromTemplate(res::kWasteSummaryText)
+                       .arg(QString::fromStdString(FormatSize(m_figures->WastedBytes())))
+                       .arg(m_figures->Ranked().size())
+                       .arg(m_figures->Pairs().size())
+                       .arg(m_figures->FullCopies())
+                       .arg(asOf),
+                   this);
+    summary->setWordWrap(true);
+
+    m_back = new QPushButton(ControlText::FromTemplate(res::kWasteBackText), this);
+    m_back->setAccessibleName(ControlText::WithoutAccessKey(m_back->text()));
+    m_showing = new QLabel(this);
+    m_showing->setTextFormat(Qt::PlainText);
+    auto* save = new QPushButton(ControlText::FromTemplate(res::kWasteSavePictureText), this);
+    save->setAccessibleName(ControlText::WithoutAccessKey(save->text()));
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(m_back);
+    bar->addWidget(m_showing, 1);
+    bar->addWidget(save);
+
+    m_treemap = new CTreemapView(*m_figures, this);
+    auto* tables = new QSplitter(Qt::Vertical);
+    tables->addWidget(MakeTable(m_folderTable, res::kWasteFoldersName));
+    tables->addWidget(MakeTable(m_pairTable, res::kWastePairsName));
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->addWidget(m_treemap);
+    split->addWidget(tables);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addLayout(bar);
+    layout->addWidget(split, 1);
+
+    InitTables();
+    connect(m_treemap, &CTreemapView::FolderClicked, this, &CWasteWindow::SelectFolder);
+    connect(m_treemap, &CTreemapView::FolderDoubleClicked, this, &CWasteWindow::ZoomInto);
+    connect(m_back, &QPushButton::clicked, this, &CWasteWindow::ZoomBack);
+    auto* back = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
+    connect(back, &QShortcut::activated, this, &CWasteWindow::ZoomBack);
+    connect(save, &QPushButton::clicked, this, &CWasteWindow::OnSavePicture);
+    ShowZoom();
+    resize(1100, 700);
+}
+
+CWasteWindow::~CWasteWindow() = default;
+
+QWidget* CWasteWindow::MakeTable(QTreeView*& view, std::string_view name) {
+    auto* box = new QWidget;
+    auto* label = new QLabel(ControlText::FromTemplate(name), box);
+    view = new QTreeView(box);
+    view->setAccessibleName(ControlText::FromTemplate(name));
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setAllColumnsShowFocus(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    label->setBuddy(view);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(view, 1);
+    return box;
+}
+
+void CWasteWindow::InitTables() {
+    m_folderTable->setModel(m_folderModel.get());
+    m_pairTable->setModel(m_pairModel.get());
+    // Widths from samples rather than from the rows: measuring a hundred thousand rows would
+    // cost more than the window's whole opening.
+    const QString size = QStringLiteral("1023.99 MB");
+    const QString count = QStringLiteral("1000000");
+    for (QTreeView* view : {m_folderTable, m_pairTable})
+        view->header()->setStretchLastSection(false);
+    m_folderTable->header()->setSectionResizeMode(CWasteFolderModel::ColumnFolder,
+                                                  QHeaderView::Stretch);
+    m_folderTable->setColumnWidth(CWasteFolderModel::ColumnWasted,
+                                  ColumnWidthFor(*m_folderTable, size));
+    m_folderTable->setColumnWidth(CWasteFolderModel::ColumnShare,
+                                  ColumnWidthFor(*m_folderTable, QStringLiteral("Share 100%")));
+    m_folderTable->setColumnWidth(CWasteFolderModel::ColumnDuplicates,
+                                  ColumnWidthFor(*m_folderTable, QStringLiteral("Duplicates")));
+    m_folderTable->setColumnWidth(CWasteFolderModel::ColumnSize,
+                                  ColumnWidthFor(*m_folderTable, size));
+    for (const int c : {CFolderPairModel::ColumnFolder, CFolderPairModel::ColumnOtherFolder})
+        m_pairTable->header()->setSectionResizeMode(c, QHeaderView::Stretch);
+    m_pairTable->setColumnWidth(CFolderPairModel::ColumnFullCopy,
+                                ColumnWidthFor(*m_pairTable, QStringLiteral("Full Copy")));
+    m_pairTable->setColumnWidth(CFolderPairModel::ColumnShared, ColumnWidthFor(*m_pairTable, size));
+    m_pairTable->setColumnWidth(CFolderPairModel::ColumnSharedFiles,
+                                ColumnWidthFor(*m_pairTable, QStringLiteral("Shared Files")));
+
+    // A click chooses a row; so do the arrow keys, which move the current row with no click.
+    // A press moves it too, before its click: that one is left to the click.
+    const auto byKeys = [] { return !(QGuiApplication::mouseButtons() & Qt::LeftButton); };
+    connect(m_folderTable, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        SelectFolder(m_folderModel->FolderAt(index.row()));
+    });
+    connect(m_folderTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, byKeys](const QModelIndex& index) {
+                if (index.isValid() && byKeys())
+                    SelectFolder(m_folderModel->FolderAt(index.row()));
+            });
+    connect(m_folderTable, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { ZoomInto(m_folderModel->FolderAt(index.row())); });
+    connect(m_pairTable, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { SelectPair(index.row()); });
+    connect(m_pairTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, byKeys](const QModelIndex& index) {
+                if (index.isValid() && byKeys())
+                    SelectPair(index.row());
+            });
+    // A pair's duplicates to free lie in its second folder.
+    connect(m_pairTable, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        ZoomInto(m_figures->Pairs()[static_cast<std::size_t>(index.row())].b.folder);
+    });
+}
+
+void CWasteWindow::SelectFolder(std::uint32_t folder) {
+    m_treemap->SetSelected(folder);
+    if (const int row = m_folderModel->RowOf(folder); row >= 0) {
+        const QModelIndex index = m_folderModel->index(row, 0);
+        if (m_folderTable->currentIndex().row() != row)
+            m_folderTable->selectionModel()->setCurrentIndex(
+                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_folderTable->scrollTo(index);
+    }
+    emit RecordsToSelect(m_figures->RecordsBelow(folder));
+}
+
+void CWasteWindow::SelectPair(int row) {
+    m_treemap->SetSelected(m_figures->Pairs()[static_cast<std::size_t>(row)].b.folder);
+    emit RecordsToSelect(m_figures->RecordsOfPair(static_cast<std::size_t>(row)));
+}
+
+void CWasteWindow::ZoomInto(std::uint32_t folder) {
+    if (folder == m_treemap->Root())
+        return;
+    m_zoomedFrom.push_back(m_treemap->Root());
+    m_treemap->SetRoot(folder);
+    ShowZoom();
+}
+
+void CWasteWindow::ZoomBack() {
+    if (m_zoomedFrom.empty())
+        return;
+    m_treemap->SetRoot(m_zoomedFrom.back());
+    m_zoomedFrom.pop_back();
+    ShowZoom();
+}
+
+void CWasteWindow::ShowZoom() {
+    const std::uint32_t root = m_treemap->Root();
+    m_showing->setText(root == CFolderFigures::kNone
+                           ? ControlText::FromTemplate(res::kWasteShowingAllText)
+                           : platform::PathText::ToDisplay(m_figures->PathOf(root)));
+    m_back->setEnabled(!m_zoomedFrom.empty());
+}
+
+void CWasteWindow::OnSavePicture() {
+    const QString title = ControlText::FromTemplate(res::kSavePictureTitle);
+    const QString path = platform::SaveFilePicker::Pick(
+        this, title, ControlText::FromTemplate(res::kSavePictureFilters));
+    if (path.isEmpty())
+        return;
+    const auto showError = [&](const QString& text) {
+        platform::MessageBox::Show(this, {text, title, platform::MessageBox::Icon::Error});
+    };
+    const std::optional<PictureFormat> format = PictureFormatOfName(path);
+    if (!format) {
+        showError(ControlText::FromTemplate(res::kSavePictureUnknownText));
+        return;
+    }
+    const QString reason = SaveTreemapPicture(*m_figures, m_treemap->Root(), m_treemap->size(),
+                                              m_treemap->font(), *format, path);
+    if (!reason.isEmpty())
+        showError(ControlText::FromTemplate(res::kSavePictureFailedText) + QLatin1Char(' ') + path +
+                  QLatin1String(":\n") + reason);
+}
