@@ -22,6 +22,9 @@ enum OptionId : int {
     kDryRun,
     kVersion,
     kReport,
+    kKeep,
+    kKeepBelow,
+    kProtect,
     // One id per action, in the order of ActionKinds().
     kFirstAction,
 };
@@ -44,6 +47,9 @@ const std::vector<option>& LongOptions() {
         for (const CActionKind& kind : ActionKinds())
             all.push_back({kind.name.data(), no_argument, nullptr, id++});
         all.insert(all.end(), {{"dry-run", no_argument, nullptr, kDryRun},
+                               {"keep", required_argument, nullptr, kKeep},
+                               {"keep-below", required_argument, nullptr, kKeepBelow},
+                               {"protect", required_argument, nullptr, kProtect},
                                {"help", no_argument, nullptr, kHelp},
                                {"version", no_argument, nullptr, kVersion},
                                {nullptr, 0, nullptr, 0}});
@@ -166,6 +172,18 @@ std::string Apply(int id, const char* value, CCliOptions& options) {
     case kDryRun:
         options.dryRun = true;
         break;
+    case kKeep:
+        if (!KeepRuleOfName(value, options.keep.rule))
+            return "unknown rule '" + EscapeForLine(value) +
+                   "' for --keep (first, oldest, newest, shortest or longest)";
+        options.keepGiven = true;
+        break;
+    case kKeepBelow:
+    case kProtect:
+        if (*value == '\0')
+            return LongName(id) + " needs a folder";
+        (id == kKeepBelow ? options.keep.below : options.protect).emplace_back(value);
+        break;
     case kHelp:
         options.help = true;
         break;
@@ -232,6 +250,9 @@ CCliOptions ParseCliOptions(const std::vector<std::string>& args) {
         options.error = "--report=folders lists folders, not files: it has no null form";
     else if (options.report == CliReport::Folders && options.action)
         options.error = "--report=folders cannot go with an action";
+    // Its figures count each group's first copy as the original, whatever copy is kept.
+    else if (options.report == CliReport::Folders && ChoosesKeepers(options))
+        options.error = "--report=folders cannot go with --keep, --keep-below or --protect";
     return options;
 }
 
@@ -257,8 +278,8 @@ equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
   -0, --null         the same as --format=null: each duplicate's path as it is,
                      followed by a NUL byte, and nothing else (for xargs -0)
   --report=KIND      records (default), or folders: where the wasted space lies
-                     instead of the records (see below); not with -0 or an
-                     action
+                     instead of the records (see below); not with -0, an
+                     action, --keep, --keep-below or --protect
   --trash            move every duplicate (and listed empty file) to the trash
   --link             replace every duplicate by a hard link to its original
   --clone            replace every duplicate by a copy-on-write clone of its
@@ -267,6 +288,16 @@ equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
   --dry-run          check each file again and tell what the action would do,
                      changing nothing (whether the file system can clone shows
                      only when --clone is done)
+  --keep=RULE        with an action or -0, free each group of copies of one
+                     file but one kept copy, chosen by RULE: first (found, the
+                     original; the default), oldest or newest (modification
+                     time), shortest or longest (path); ties go to the first
+                     found
+  --keep-below=FOLDER  keep a copy below FOLDER where the group has one; may be
+                     given many times (the first FOLDER holding a copy counts)
+  --protect=FOLDER   never remove or replace a file at or below FOLDER: its
+                     record fails with the reason "protected", and a protected
+                     copy is kept first; may be given many times
   -h, --help         show this text
   --version          show the version
   --                 end of options: later arguments are folders
@@ -348,6 +379,15 @@ per record tells what was done ("passed over" for an empty file by --link and
         failed: REASON, would be done, would fail: REASON or passed over
   json  [{..., "action": "trash", "result": "done", "reason": null}, ...]
 and the action's result line follows the summary on standard error.
+
+With --keep, --keep-below or --protect, each group (an original and every
+duplicate of it) is acted on as a whole where its first record comes: every
+copy but the kept one is checked against the kept copy and freed, linked or
+cloned to it; each line names the kept copy (text: "trashed: PATH (kept:
+KEPT)"; tsv and csv: KEPT as the original; json: "keep"). json's groups name
+their kept copy ("keep"), and -0 writes the paths of the copies each group
+would free. Each FOLDER must be a folder that exists (else exit status 2);
+paths are compared byte for byte as the search writes them.
 
 While the search runs, standard error shows how far it got (when it is a
 terminal); the summary line goes to standard error at the end.

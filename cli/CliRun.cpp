@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -95,10 +96,27 @@ int AddSearchPaths(const CCliOptions& options, CSearchCore& core, std::FILE* err
     return kExitDone;
 }
 
+// The folders of --keep-below and --protect, each one a folder that exists: a misspelt one
+// would keep or protect nothing, and the action would free what the user meant to keep.
+int SetKeepers(const CCliOptions& options, CSearchCore& core, std::FILE* err) {
+    for (const std::string& folder : options.keep.below) {
+        struct stat status {};
+        if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return Fail(err, kExitBadArguments,
+                        EscapeForLine(folder) + ": --keep-below needs a folder that exists");
+    }
+    for (const std::string& folder : options.protect)
+        if (!core.m_protected.Add(folder))
+            return Fail(err, kExitBadArguments,
+                        EscapeForLine(folder) + ": --protect needs a folder that exists");
+    return kExitDone;
+}
+
 // What the options ask to be written of a search's results.
-bool WriteResults(const CCliOptions& options, const CSearchCore& core, std::FILE* out) {
+bool WriteResults(const CCliOptions& options, const CSearchCore& core, const CKeepChoice* keep,
+                  std::FILE* out) {
     if (options.report == CliReport::Records)
-        return WriteRecords(core, AllRecords(core), options.format, out);
+        return WriteRecords(core, AllRecords(core), options.format, out, keep);
     const CResultGroups groups(core);
     return WriteFolderReport(core, CFolderFigures(core, groups), options.format, out);
 }
@@ -128,6 +146,9 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
         CSearchCore core(reporter);
         if (const int status = AddSearchPaths(options, core, err))
             return status;
+        if (const int status = SetKeepers(options, core, err))
+            return status;
+        const CKeepChoice* keep = ChoosesKeepers(options) ? &options.keep : nullptr;
         core.m_bFastCrc = options.fast;
         core.m_bIncludeEmptyFiles = options.includeEmpty;
         core.m_filters = options.filters;
@@ -146,14 +167,14 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
         if (options.action && !failure && !g_interrupted) {
             std::fprintf(err, "%s\n", WithoutLeadingSpaces(reporter.Status()).c_str());
             const bool allDone =
-                RunCliAction(core, *options.action, options.dryRun, options.format, out, err);
+                RunCliAction(core, *options.action, options.dryRun, keep, options.format, out, err);
             if (!FinishOutput(out, err))
                 return kExitFailed;
             return allDone ? kExitDone : kExitFailed;
         }
 
         // What was found is written also when the run stopped early; the status says so.
-        bool written = WriteResults(options, core, out);
+        bool written = WriteResults(options, core, keep, out);
         int writeError = errno;
         if (std::fflush(out) != 0 || std::ferror(out)) {
             writeError = written ? errno : writeError;

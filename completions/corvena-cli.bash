@@ -25,6 +25,14 @@ _corvena_cli() {
         COMPREPLY=($(compgen -W 'records folders' -- "$cur"))
         return
         ;;
+    --keep)
+        COMPREPLY=($(compgen -W 'first oldest newest shortest longest' -- "$cur"))
+        return
+        ;;
+    --keep-below | --protect)
+        _filedir -d
+        return
+        ;;
     --exclude | --min-size | --max-size)
         return
         ;;
@@ -33,7 +41,8 @@ _corvena_cli() {
 
     if [[ $cur == -* ]]; then
         local opts='--fast --include-empty --format= --report= --null -0 --exclude=
-            --min-size= --max-size= --dry-run --help -h --version --'
+            --min-size= --max-size= --dry-run --keep= --keep-below= --protect= --help -h
+            --version --'
         [[ -z $action ]] && opts+=' --trash --link --clone --delete'
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

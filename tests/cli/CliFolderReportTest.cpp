@@ -156,6 +156,10 @@ TEST_F(CliFolderReport, RefusedWhereItCannotBeWritten) {
          "corvena-cli: --report=folders lists folders, not files: it has no null form\n"},
         {{"--report=folders", "--delete"},
          "corvena-cli: --report=folders cannot go with an action\n"},
+        {{"--report=folders", "--keep=newest"},
+         "corvena-cli: --report=folders cannot go with --keep, --keep-below or --protect\n"},
+        {{"--protect=/", "--report=folders"},
+         "corvena-cli: --report=folders cannot go with --keep, --keep-below or --protect\n"},
         {{"--report=dirs"}, "corvena-cli: unknown report 'dirs' (records or folders)\n"},
     };
     for (const auto& c : kCases) {
