@@ -6,7 +6,6 @@
 #include "PathText.h"
 #include "WasteStrings.h"
 
-
 namespace {
 
 QString SizeText(std::int64_t bytes) {
@@ -16,10 +15,16 @@ QString SizeText(std::int64_t bytes) {
 } // namespace
 
 CFolderPairModel::CFolderPairModel(const CFolderFigures& figures, QObject* parent)
-    : QAbstractTableModel(parent), m_figures(figures) {}
+    : QAbstractTableModel(parent), m_figures(&figures) {}
+
+void CFolderPairModel::SetFigures(const CFolderFigures& figures) {
+    beginResetModel();
+    m_figures = &figures;
+    endResetModel();
+}
 
 int CFolderPairModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_figures.Pairs().size());
+    return parent.isValid() ? 0 : static_cast<int>(m_figures->Pairs().size());
 }
 
 int CFolderPairModel::columnCount(const QModelIndex& parent) const {
@@ -27,15 +32,15 @@ int CFolderPairModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString CFolderPairModel::ToolTip(int row) const {
-    const CFolderPair& pair = m_figures.Pairs()[static_cast<std::size_t>(row)];
-    const CFolderTree::Folder& a = m_figures.Tree()[pair.a.folder];
-    const CFolderTree::Folder& b = m_figures.Tree()[pair.b.folder];
+    const CFolderPair& pair = m_figures->Pairs()[static_cast<std::size_t>(row)];
+    const CFolderTree::Folder& a = m_figures->Tree()[pair.a.folder];
+    const CFolderTree::Folder& b = m_figures->Tree()[pair.b.folder];
     return ControlText::FromTemplate(res::kWastePairTip)
-        .arg(platform::PathText::ToDisplay(std::string(m_figures.PathOf(pair.a.folder))))
+        .arg(platform::PathText::ToDisplay(std::string(m_figures->PathOf(pair.a.folder))))
         .arg(pair.a.sharedFiles)
         .arg(a.FilesBelow())
         .arg(SizeText(pair.a.sharedBytes))
-        .arg(platform::PathText::ToDisplay(std::string(m_figures.PathOf(pair.b.folder))))
+        .arg(platform::PathText::ToDisplay(std::string(m_figures->PathOf(pair.b.folder))))
         .arg(pair.b.sharedFiles)
         .arg(b.FilesBelow())
         .arg(SizeText(pair.b.sharedBytes));
@@ -51,12 +56,12 @@ QVariant CFolderPairModel::data(const QModelIndex& index, int role) const {
         return ToolTip(index.row());
     if (role != Qt::DisplayRole)
         return {};
-    const CFolderPair& pair = m_figures.Pairs()[static_cast<std::size_t>(index.row())];
+    const CFolderPair& pair = m_figures->Pairs()[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
     case ColumnFolder:
-        return platform::PathText::ToDisplay(std::string(m_figures.PathOf(pair.a.folder)));
+        return platform::PathText::ToDisplay(std::string(m_figures->PathOf(pair.a.folder)));
     case ColumnOtherFolder:
-        return platform::PathText::ToDisplay(std::string(m_figures.PathOf(pair.b.folder)));
+        return platform::PathText::ToDisplay(std::string(m_figures->PathOf(pair.b.folder)));
     case ColumnFullCopy:
         return ControlText::FromTemplate(pair.fullCopy ? res::kWasteFullCopyText
                                                        : res::kWastePartialCopyText);

@@ -20,6 +20,8 @@ public:
     };
 
     explicit CFolderPairModel(const CFolderFigures& figures, QObject* parent = nullptr);
+    // The rows of other figures, which outlive the model or the next call.
+    void SetFigures(const CFolderFigures& figures);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,5 +32,5 @@ public:
 private:
     QString ToolTip(int row) const;
 
-    const CFolderFigures& m_figures;
+    const CFolderFigures* m_figures;
 };

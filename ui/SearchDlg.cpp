@@ -162,6 +162,12 @@ void CSearchDlg::InitResultList() {
     m_results = new CResultList(m_core, m_resultModel, *m_listResults, *m_progress, *this);
     connect(m_results, &CResultList::DeleteAllConfirmed, this, &CSearchDlg::OnDeleteAll);
     connect(m_results, &CResultList::FreeingConfirmed, this, &CSearchDlg::OnFreeCopies);
+    connect(&m_resultModel, &CResultListModel::RowsDropped, this, [this] {
+        m_wasteWindowBehind = m_wasteWindow != nullptr;
+        // The records are the worker's while it runs: the figures wait for its end.
+        if (m_runState == RunState::Idle)
+            RefreshWasteWindow();
+    });
 }
 
 void CSearchDlg::ApplyRunState(RunState state) {
@@ -196,6 +202,8 @@ void CSearchDlg::ApplyRunState(RunState state) {
     m_wastedSpaceAction->setEnabled(idle);
     if (state == RunState::Searching && m_wasteWindow)
         m_wasteWindow->close();
+    if (idle && m_wasteWindowBehind)
+        RefreshWasteWindow();
 }
 
 void CSearchDlg::OnAddPath() {

@@ -12,10 +12,12 @@
 #include <QPointer>
 #include <QStandardItemModel>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CLabelProgressCtrl;
+class CFolderFigures;
 class CWasteWindow;
 class QAction;
 class QMenu;
@@ -106,6 +108,10 @@ private:
     void OnPathsRightClick();
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
+    // Where the wasted space lies among the records listed now (SearchDlgOptions.cpp).
+    std::unique_ptr<const CFolderFigures> TakeFolderFigures() const;
+    // The figures of the open window taken anew, after rows were dropped.
+    void RefreshWasteWindow();
     void ApplyLayout();
 
     QStandardItemModel m_pathModel;
@@ -117,8 +123,9 @@ private:
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
     // Its figures name records by index, which a new search gives to other records: it closes
-    // when one starts.
+    // when one starts. Rows dropped while a worker runs are counted in once it is done.
     QPointer<CWasteWindow> m_wasteWindow;
+    bool m_wasteWindowBehind = false;
     // Declared after m_core: destroyed first, each stops its thread and waits for it, so no
     // worker outlives the state it works on.
     CSearchWorker m_searchWorker{m_core};

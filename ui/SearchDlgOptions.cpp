@@ -15,6 +15,15 @@
 #include <QDateTime>
 #include <QLocale>
 
+namespace {
+
+// When the figures were taken, as the window's summary tells it.
+QString Now() {
+    return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+} // namespace
+
 void CSearchDlg::OnOptions() {
     COptionsDlg options(this);
     options.exec();
@@ -48,29 +57,33 @@ CWasteWindow* CSearchDlg::WasteWindow() const {
     return m_wasteWindow;
 }
 
+std::unique_ptr<const CFolderFigures> CSearchDlg::TakeFolderFigures() const {
+    const auto lock = m_core.LockRecords();
+    const CResultGroups groups(m_core);
+    return std::make_unique<const CFolderFigures>(m_core, groups);
+}
+
+void CSearchDlg::RefreshWasteWindow() {
+    m_wasteWindowBehind = false;
+    if (m_wasteWindow)
+        m_wasteWindow->SetFigures(TakeFolderFigures(), Now());
+}
+
 void CSearchDlg::OnWastedSpace() {
-    std::unique_ptr<const CFolderFigures> figures;
-    {
-        const auto lock = m_core.LockRecords();
-        const CResultGroups groups(m_core);
-        figures = std::make_unique<const CFolderFigures>(m_core, groups);
-    }
-    const QString asOf = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    // Chosen again, the window takes the new figures where the old one stood.
-    QRect geometry;
+    // Chosen again, the open window takes the figures anew and comes to the front.
     if (m_wasteWindow) {
-        geometry = m_wasteWindow->geometry();
-        delete m_wasteWindow;
+        RefreshWasteWindow();
+    } else {
+        m_wasteWindow = new CWasteWindow(TakeFolderFigures(), Now(), this);
+        m_wasteWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_wasteWindow, &CWasteWindow::RecordsToSelect, this,
+                [this](const std::vector<int>& records) {
+                    // The list takes no selection while a worker has it locked.
+                    if (m_runState == RunState::Idle)
+                        m_results->SelectRecords(records);
+                });
     }
-    m_wasteWindow = new CWasteWindow(std::move(figures), asOf, this);
-    m_wasteWindow->setAttribute(Qt::WA_DeleteOnClose);
-    if (geometry.isValid())
-        m_wasteWindow->setGeometry(geometry);
-    connect(m_wasteWindow, &CWasteWindow::RecordsToSelect, this,
-            [this](const std::vector<int>& records) {
-                // The list takes no selection while a worker has it locked.
-                if (m_runState == RunState::Idle)
-                    m_results->SelectRecords(records);
-            });
     m_wasteWindow->show();
+    m_wasteWindow->raise();
+    m_wasteWindow->activateWindow();
 }

@@ -25,13 +25,20 @@ QString SizeText(std::int64_t bytes) {
 } // namespace
 
 CTreemapView::CTreemapView(const CFolderFigures& figures, QWidget* parent)
-    : QWidget(parent), m_figures(figures), m_root(CFolderFigures::kNone),
+    : QWidget(parent), m_figures(&figures), m_root(CFolderFigures::kNone),
       m_selected(CFolderFigures::kNone) {
     setAccessibleName(ControlText::FromTemplate(res::kWasteTreemapName));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Describe();
+}
+
+void CTreemapView::SetFigures(const CFolderFigures& figures) {
+    m_figures = &figures;
+    m_laidOutFor = {};
+    Describe();
+    update();
 }
 
 void CTreemapView::SetRoot(std::uint32_t folder) {
@@ -48,7 +55,7 @@ void CTreemapView::SetSelected(std::uint32_t folder) {
 
 const std::vector<CTreemapCell>& CTreemapView::Cells() const {
     if (m_laidOutFor != size()) {
-        m_cells = LayoutFolders(m_figures, m_root, {0, 0, double(width()), double(height())},
+        m_cells = LayoutFolders(*m_figures, m_root, {0, 0, double(width()), double(height())},
                                 TreemapStyleFor(QFontMetricsF(font())));
         m_laidOutFor = size();
     }
@@ -66,10 +73,10 @@ std::uint32_t CTreemapView::FolderAt(QPointF point) const {
 }
 
 QString CTreemapView::ToolTipOf(std::uint32_t folder) const {
-    const CFolderWaste& waste = m_figures.WasteOf(folder);
-    const CFolderTree::Folder& tree = m_figures.Tree()[folder];
+    const CFolderWaste& waste = m_figures->WasteOf(folder);
+    const CFolderTree::Folder& tree = m_figures->Tree()[folder];
     return ControlText::FromTemplate(res::kWasteTreemapTip)
-        .arg(platform::PathText::ToDisplay(m_figures.PathOf(folder)), SizeText(waste.wastedBytes),
+        .arg(platform::PathText::ToDisplay(m_figures->PathOf(folder)), SizeText(waste.wastedBytes),
              SizeText(tree.bytesBelow),
              QString::fromStdString(WasteShareText(waste.wastedBytes, tree.bytesBelow)))
         .arg(waste.duplicates)
@@ -79,9 +86,9 @@ QString CTreemapView::ToolTipOf(std::uint32_t folder) const {
 void CTreemapView::Describe() {
     // Below a folder that holds its waste in one folder only, that folder says nothing more:
     // the description goes down to where the waste divides.
-    std::vector<std::uint32_t> shown = m_figures.WastefulChildren(m_root);
-    while (shown.size() == 1 && !m_figures.WastefulChildren(shown.front()).empty())
-        shown = m_figures.WastefulChildren(shown.front());
+    std::vector<std::uint32_t> shown = m_figures->WastefulChildren(m_root);
+    while (shown.size() == 1 && !m_figures->WastefulChildren(shown.front()).empty())
+        shown = m_figures->WastefulChildren(shown.front());
     if (shown.empty()) {
         setAccessibleDescription(ControlText::FromTemplate(res::kWasteTreemapNothingText));
         return;
@@ -89,12 +96,12 @@ void CTreemapView::Describe() {
     QStringList folders;
     for (std::size_t i = 0; i < shown.size() && i < kDescribedFolders; ++i) {
         const std::uint32_t f = shown[i];
-        const CFolderWaste& waste = m_figures.WasteOf(f);
+        const CFolderWaste& waste = m_figures->WasteOf(f);
         folders << ControlText::FromTemplate(res::kWasteTreemapFolderText)
-                       .arg(platform::PathText::ToDisplay(m_figures.PathOf(f)),
+                       .arg(platform::PathText::ToDisplay(m_figures->PathOf(f)),
                             SizeText(waste.wastedBytes),
-                            QString::fromStdString(
-                                WasteShareText(waste.wastedBytes, m_figures.Tree()[f].bytesBelow)));
+                            QString::fromStdString(WasteShareText(
+                                waste.wastedBytes, m_figures->Tree()[f].bytesBelow)));
     }
     setAccessibleDescription(ControlText::FromTemplate(res::kWasteTreemapDescription)
                                  .arg(folders.join(QStringLiteral("; "))));
@@ -120,7 +127,7 @@ bool CTreemapView::event(QEvent* event) {
 void CTreemapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
-    PaintTreemap(painter, m_figures, Cells(), m_selected, palette().highlight().color());
+    PaintTreemap(painter, *m_figures, Cells(), m_selected, palette().highlight().color());
 }
 
 void CTreemapView::mousePressEvent(QMouseEvent* event) {

@@ -21,6 +21,9 @@ class CTreemapView : public QWidget {
 public:
     explicit CTreemapView(const CFolderFigures& figures, QWidget* parent = nullptr);
 
+    // Other figures of the same search's folders, which outlive the view or the next call: the
+    // root and the selection stay.
+    void SetFigures(const CFolderFigures& figures);
     std::uint32_t Root() const { return m_root; }
     void SetRoot(std::uint32_t folder);
     std::uint32_t Selected() const { return m_selected; }
@@ -48,7 +51,7 @@ protected:
 private:
     void Describe();
 
-    const CFolderFigures& m_figures;
+    const CFolderFigures* m_figures;
     std::uint32_t m_root;
     std::uint32_t m_selected;
     mutable std::vector<CTreemapCell> m_cells;

@@ -7,15 +7,26 @@
 #include "WasteShare.h"
 #include "WasteStrings.h"
 
-
 CWasteFolderModel::CWasteFolderModel(const CFolderFigures& figures, QObject* parent)
-    : QAbstractTableModel(parent), m_figures(figures), m_rowOf(figures.FolderCount(), -1) {
-    for (std::size_t row = 0; row < figures.Ranked().size(); ++row)
-        m_rowOf[figures.Ranked()[row]] = static_cast<int>(row);
+    : QAbstractTableModel(parent), m_figures(&figures) {
+    IndexRows();
+}
+
+void CWasteFolderModel::SetFigures(const CFolderFigures& figures) {
+    beginResetModel();
+    m_figures = &figures;
+    IndexRows();
+    endResetModel();
+}
+
+void CWasteFolderModel::IndexRows() {
+    m_rowOf.assign(m_figures->FolderCount(), -1);
+    for (std::size_t row = 0; row < m_figures->Ranked().size(); ++row)
+        m_rowOf[m_figures->Ranked()[row]] = static_cast<int>(row);
 }
 
 int CWasteFolderModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_figures.Ranked().size());
+    return parent.isValid() ? 0 : static_cast<int>(m_figures->Ranked().size());
 }
 
 int CWasteFolderModel::columnCount(const QModelIndex& parent) const {
@@ -23,7 +34,7 @@ int CWasteFolderModel::columnCount(const QModelIndex& parent) const {
 }
 
 std::uint32_t CWasteFolderModel::FolderAt(int row) const {
-    return m_figures.Ranked()[static_cast<std::size_t>(row)];
+    return m_figures->Ranked()[static_cast<std::size_t>(row)];
 }
 
 int CWasteFolderModel::RowOf(std::uint32_t folder) const {
@@ -41,11 +52,11 @@ QVariant CWasteFolderModel::data(const QModelIndex& index, int role) const {
                                               : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    const CFolderWaste& waste = m_figures.WasteOf(f);
-    const std::int64_t bytes = m_figures.Tree()[f].bytesBelow;
+    const CFolderWaste& waste = m_figures->WasteOf(f);
+    const std::int64_t bytes = m_figures->Tree()[f].bytesBelow;
     switch (index.column()) {
     case ColumnFolder:
-        return platform::PathText::ToDisplay(std::string(m_figures.PathOf(f)));
+        return platform::PathText::ToDisplay(std::string(m_figures->PathOf(f)));
     case ColumnWasted:
         return QString::fromStdString(FormatSize(waste.wastedBytes));
     case ColumnShare:

@@ -24,6 +24,8 @@ public:
     static constexpr int FolderRole = Qt::UserRole;
 
     explicit CWasteFolderModel(const CFolderFigures& figures, QObject* parent = nullptr);
+    // The rows of other figures, which outlive the model or the next call.
+    void SetFigures(const CFolderFigures& figures);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -36,6 +38,8 @@ public:
     int RowOf(std::uint32_t folder) const;
 
 private:
-    const CFolderFigures& m_figures;
+    void IndexRows();
+
+    const CFolderFigures* m_figures;
     std::vector<int> m_rowOf; // per folder
 };

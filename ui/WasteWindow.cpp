@@ -39,15 +39,9 @@ CWasteWindow::CWasteWindow(std::unique_ptr<const CFolderFigures> figures, const 
       m_pairModel(std::make_unique<CFolderPairModel>(*m_figures)) {
     setWindowTitle(ControlText::FromTemplate(res::kWasteWindowTitle));
 
-    auto* summary =
-        new QLabel(ControlText::FromTemplate(res::kWasteSummaryText)
-                       .arg(QString::fromStdString(FormatSize(m_figures->WastedBytes())))
-                       .arg(m_figures->Ranked().size())
-                       .arg(m_figures->Pairs().size())
-                       .arg(m_figures->FullCopies())
-                       .arg(asOf),
-                   this);
-    summary->setWordWrap(true);
+    m_summary = new QLabel(this);
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
 
     m_back = new QPushButton(ControlText::FromTemplate(res::kWasteBackText), this);
     m_back->setAccessibleName(ControlText::WithoutAccessKey(m_back->text()));
@@ -71,7 +65,7 @@ CWasteWindow::CWasteWindow(std::unique_ptr<const CFolderFigures> figures, const 
     split->setStretchFactor(1, 2);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summary);
+    layout->addWidget(m_summary);
     layout->addLayout(bar);
     layout->addWidget(split, 1);
 
@@ -82,11 +76,40 @@ CWasteWindow::CWasteWindow(std::unique_ptr<const CFolderFigures> figures, const 
     auto* back = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
     connect(back, &QShortcut::activated, this, &CWasteWindow::ZoomBack);
     connect(save, &QPushButton::clicked, this, &CWasteWindow::OnSavePicture);
+    ShowSummary(asOf);
     ShowZoom();
     resize(1100, 700);
 }
 
 CWasteWindow::~CWasteWindow() = default;
+
+void CWasteWindow::SetFigures(std::unique_ptr<const CFolderFigures> figures, const QString& asOf) {
+    // The models and the treemap let go of the old figures before they go.
+    m_folderModel->SetFigures(*figures);
+    m_pairModel->SetFigures(*figures);
+    m_treemap->SetFigures(*figures);
+    m_figures = std::move(figures);
+    const std::uint32_t selected = m_treemap->Selected();
+    if (selected != CFolderFigures::kNone) {
+        const int row = m_folderModel->RowOf(selected);
+        if (row < 0)
+            m_treemap->SetSelected(CFolderFigures::kNone);
+        else // marked again, but not made current: that would select its rows anew
+            m_folderTable->selectionModel()->select(m_folderModel->index(row, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    }
+    ShowSummary(asOf);
+}
+
+void CWasteWindow::ShowSummary(const QString& asOf) {
+    m_summary->setText(ControlText::FromTemplate(res::kWasteSummaryText)
+                           .arg(QString::fromStdString(FormatSize(m_figures->WastedBytes())))
+                           .arg(m_figures->Ranked().size())
+                           .arg(m_figures->Pairs().size())
+                           .arg(m_figures->FullCopies())
+                           .arg(asOf));
+}
 
 QWidget* CWasteWindow::MakeTable(QTreeView*& view, std::string_view name) {
     auto* box = new QWidget;

@@ -28,12 +28,17 @@ public:
                  QWidget* parent = nullptr);
     ~CWasteWindow() override;
 
+    // Figures taken anew from the same search, after rows went: the zoom and the chosen folder
+    // stay where they still hold wasted space.
+    void SetFigures(std::unique_ptr<const CFolderFigures> figures, const QString& asOf);
+
     const CFolderFigures& Figures() const { return *m_figures; }
     CTreemapView* Treemap() const { return m_treemap; }
     QTreeView* FolderTable() const { return m_folderTable; }
     QTreeView* PairTable() const { return m_pairTable; }
     QPushButton* BackButton() const { return m_back; }
     QLabel* ShowingLabel() const { return m_showing; }
+    QLabel* SummaryLabel() const { return m_summary; }
 
     // The treemap shows the folders below this one; the one shown before is kept for Back.
     void ZoomInto(std::uint32_t folder);
@@ -51,6 +56,7 @@ private:
     void SelectFolder(std::uint32_t folder);
     void SelectPair(int row);
     void ShowZoom();
+    void ShowSummary(const QString& asOf);
 
     std::unique_ptr<const CFolderFigures> m_figures;
     std::unique_ptr<CWasteFolderModel> m_folderModel;
@@ -60,5 +66,6 @@ private:
     QTreeView* m_pairTable = nullptr;
     QPushButton* m_back = nullptr;
     QLabel* m_showing = nullptr;
+    QLabel* m_summary = nullptr;
     std::vector<std::uint32_t> m_zoomedFrom; // the roots shown before, the last one latest
 };
