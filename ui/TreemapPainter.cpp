@@ -65,9 +65,13 @@ void PaintTreemap(QPainter& painter, const CFolderFigures& figures,
         QString label = platform::PathText::ToDisplay(figures.NameOf(cell.folder));
         QRectF textRect = rect.adjusted(3, 1, -3, -1);
         if (cell.header) {
-            label += QStringLiteral("  ") +
-                     QString::fromStdString(FormatSize(figures.WasteOf(cell.folder).wastedBytes));
             textRect.setHeight(metrics.height() + 2);
+            // The wasted space goes with the name where both fit; else the name alone.
+            const QString withSize =
+                label + QStringLiteral("  ") +
+                QString::fromStdString(FormatSize(figures.WasteOf(cell.folder).wastedBytes));
+            if (metrics.horizontalAdvance(withSize) <= textRect.width())
+                label = withSize;
         }
         const QString shown = metrics.elidedText(label, Qt::ElideMiddle, textRect.width());
         painter.setPen(TextColour(share));

@@ -23,11 +23,36 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-// The width of a column that shows texts like this one, with room for the cell's margins.
-int ColumnWidthFor(const QWidget& view, const QString& sample) {
-    return view.fontMetrics().horizontalAdvance(sample) + 3 * view.fontMetrics().averageCharWidth();
+// Widths from the header and from the widest texts a size or a count can have rather than
+// from the rows: measuring a hundred thousand rows would cost more than the window's whole
+// opening. The columns named stretch to share what is left.
+void FitColumns(QTreeView& view, std::initializer_list<int> stretched,
+                std::initializer_list<int> sizes) {
+    const QFontMetrics metrics = view.fontMetrics();
+    const auto has = [](std::initializer_list<int> columns, int c) {
+        return std::find(columns.begin(), columns.end(), c) != columns.end();
+    };
+    int widestSize = 0;
+    for (const std::int64_t bytes : {std::int64_t(1023), std::int64_t(1023) << 20})
+        widestSize = std::max(widestSize,
+                              metrics.horizontalAdvance(QString::fromStdString(FormatSize(bytes))));
+    const int widestCount = metrics.horizontalAdvance(QString::number(9999999));
+    QHeaderView& header = *view.header();
+    header.setStretchLastSection(false);
+    for (int c = 0; c < header.count(); ++c) {
+        if (has(stretched, c)) {
+            header.setSectionResizeMode(c, QHeaderView::Stretch);
+            continue;
+        }
+        const QString title = view.model()->headerData(c, Qt::Horizontal).toString();
+        view.setColumnWidth(c, std::max(has(sizes, c) ? widestSize : widestCount,
+                                        metrics.horizontalAdvance(title)) +
+                                   3 * metrics.averageCharWidth());
+    }
 }
 
 } // namespace
@@ -63,6 +88,8 @@ CWasteWindow::CWasteWindow(std::unique_ptr<const CFolderFigures> figures, const 
     split->addWidget(tables);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    // The tables' paths want room from the start; their size hints would give them little.
+    split->setSizes({620, 480});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
@@ -119,6 +146,8 @@ QWidget* CWasteWindow::MakeTable(QTreeView*& view, std::string_view name) {
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
     view->setAllColumnsShowFocus(true);
+    // A path keeps its start and its last folder.
+    view->setTextElideMode(Qt::ElideMiddle);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     label->setBuddy(view);
@@ -132,29 +161,10 @@ QWidget* CWasteWindow::MakeTable(QTreeView*& view, std::string_view name) {
 void CWasteWindow::InitTables() {
     m_folderTable->setModel(m_folderModel.get());
     m_pairTable->setModel(m_pairModel.get());
-    // Widths from samples rather than from the rows: measuring a hundred thousand rows would
-    // cost more than the window's whole opening.
-    const QString size = QStringLiteral("1023.99 MB");
-    const QString count = QStringLiteral("1000000");
-    for (QTreeView* view : {m_folderTable, m_pairTable})
-        view->header()->setStretchLastSection(false);
-    m_folderTable->header()->setSectionResizeMode(CWasteFolderModel::ColumnFolder,
-                                                  QHeaderView::Stretch);
-    m_folderTable->setColumnWidth(CWasteFolderModel::ColumnWasted,
-                                  ColumnWidthFor(*m_folderTable, size));
-    m_folderTable->setColumnWidth(CWasteFolderModel::ColumnShare,
-                                  ColumnWidthFor(*m_folderTable, QStringLiteral("Share 100%")));
-    m_folderTable->setColumnWidth(CWasteFolderModel::ColumnDuplicates,
-                                  ColumnWidthFor(*m_folderTable, QStringLiteral("Duplicates")));
-    m_folderTable->setColumnWidth(CWasteFolderModel::ColumnSize,
-                                  ColumnWidthFor(*m_folderTable, size));
-    for (const int c : {CFolderPairModel::ColumnFolder, CFolderPairModel::ColumnOtherFolder})
-        m_pairTable->header()->setSectionResizeMode(c, QHeaderView::Stretch);
-    m_pairTable->setColumnWidth(CFolderPairModel::ColumnFullCopy,
-                                ColumnWidthFor(*m_pairTable, QStringLiteral("Full Copy")));
-    m_pairTable->setColumnWidth(CFolderPairModel::ColumnShared, ColumnWidthFor(*m_pairTable, size));
-    m_pairTable->setColumnWidth(CFolderPairModel::ColumnSharedFiles,
-                                ColumnWidthFor(*m_pairTable, QStringLiteral("Shared Files")));
+    FitColumns(*m_folderTable, {CWasteFolderModel::ColumnFolder},
+               {CWasteFolderModel::ColumnWasted, CWasteFolderModel::ColumnSize});
+    FitColumns(*m_pairTable, {CFolderPairModel::ColumnFolder, CFolderPairModel::ColumnOtherFolder},
+               {CFolderPairModel::ColumnShared});
 
     // A click chooses a row; so do the arrow keys, which move the current row with no click.
     // A press moves it too, before its click: that one is left to the click.
