@@ -19,9 +19,9 @@ CTreemapStyle TreemapStyleFor(const QFontMetricsF& metrics);
 QColor WasteColour(double share);
 
 // Draws the cells of a nested layout, parents first: each filled by its folder's share of
-// waste and framed, its name (and wasted space) in its top strip where the layout kept one,
-// else centred where the name fits; the selected folder (CFolderFigures::kNone for none)
-// outlined in the highlight colour.
+// waste (in whole percents) and framed, its name (and wasted space) in its top strip where the
+// layout kept one, else centred where the name fits.
 void PaintTreemap(QPainter& painter, const CFolderFigures& figures,
-                  const std::vector<CTreemapCell>& cells, std::uint32_t selected,
-                  const QColor& highlight);
+                  const std::vector<CTreemapCell>& cells);
+// Outlines a cell drawn so, as the chosen one.
+void OutlineTreemapCell(QPainter& painter, const CTreemapRect& rect, const QColor& colour);

@@ -25,7 +25,7 @@ void Paint(QPaintDevice& device, const CFolderFigures& figures, std::uint32_t ro
     const std::vector<CTreemapCell> cells =
         LayoutFolders(figures, root, {0, 0, double(size.width()), double(size.height())},
                       TreemapStyleFor(QFontMetricsF(font)));
-    PaintTreemap(painter, figures, cells, CFolderFigures::kNone, Qt::black);
+    PaintTreemap(painter, figures, cells);
 }
 
 } // namespace

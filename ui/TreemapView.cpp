@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 // The folders the accessible description names.
@@ -36,15 +38,19 @@ CTreemapView::CTreemapView(const CFolderFigures& figures, QWidget* parent)
 
 void CTreemapView::SetFigures(const CFolderFigures& figures) {
     m_figures = &figures;
-    m_laidOutFor = {};
+    Invalidate();
     Describe();
-    update();
 }
 
 void CTreemapView::SetRoot(std::uint32_t folder) {
     m_root = folder;
-    m_laidOutFor = {};
+    Invalidate();
     Describe();
+}
+
+void CTreemapView::Invalidate() {
+    m_laidOutFor = {};
+    m_picture = {};
     update();
 }
 
@@ -124,10 +130,31 @@ bool CTreemapView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void CTreemapView::changeEvent(QEvent* event) {
+    // The font sets the strips' height, the palette the background.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        Invalidate();
+    QWidget::changeEvent(event);
+}
+
 void CTreemapView::paintEvent(QPaintEvent*) {
+    const std::vector<CTreemapCell>& cells = Cells();
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.size() != size() * ratio) {
+        m_picture = QPixmap(size() * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        QPainter painter(&m_picture);
+        painter.setFont(font());
+        painter.fillRect(rect(), palette().base());
+        PaintTreemap(painter, *m_figures, cells);
+    }
     QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
-    PaintTreemap(painter, *m_figures, Cells(), m_selected, palette().highlight().color());
+    painter.drawPixmap(0, 0, m_picture);
+    const auto chosen = std::find_if(cells.begin(), cells.end(), [this](const CTreemapCell& c) {
+        return c.folder == m_selected;
+    });
+    if (chosen != cells.end())
+        OutlineTreemapCell(painter, chosen->rect, palette().highlight().color());
 }
 
 void CTreemapView::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "TreemapLayout.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
@@ -11,8 +12,9 @@ class CFolderFigures;
 
 // The treemap of wasted space: the folders holding it as nested rectangles, sized by their
 // wasted bytes and coloured by the share of each folder that is waste, below a root folder
-// (every search path's folder for CFolderFigures::kNone). Laid out again only when its size or
-// root changes; a paint draws the layout kept. A click names the folder under the pointer,
+// (every search path's folder for CFolderFigures::kNone). Laid out and drawn again only when
+// its size, root, figures, font or colours change; a paint shows the picture kept and outlines
+// the chosen folder on it. A click names the folder under the pointer,
 // a double-click asks to zoom into it; the tooltip tells its figures, and accessibility
 // describes the folders wasting the most.
 class CTreemapView : public QWidget {
@@ -44,16 +46,20 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void Describe();
+    // The layout and the picture are made again at the next paint.
+    void Invalidate();
 
     const CFolderFigures* m_figures;
     std::uint32_t m_root;
     std::uint32_t m_selected;
     mutable std::vector<CTreemapCell> m_cells;
     mutable QSize m_laidOutFor; // invalid when the layout must be made again
+    QPixmap m_picture;          // the cells as drawn, null when they must be drawn again
 };
