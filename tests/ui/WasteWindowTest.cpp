@@ -135,6 +135,17 @@ TEST_F(WasteWindowTest, TablesRankTheFoldersAndPairTheCopies) {
         << Window()->SummaryLabel()->text().toStdString();
 }
 
+TEST_F(WasteWindowTest, TooltipAndAccessibleDescriptionTellTheFigures) {
+    EXPECT_EQ(Treemap().ToolTipOf(FolderNamed("d")).toStdString(),
+              m_tmp / "d" + "\nWasted: 2.93 KB of 11.72 KB (25%)\nDuplicates: 1\nFiles: 2");
+    EXPECT_EQ(Treemap().accessibleDescription().toStdString(),
+              "Rectangles sized by wasted space. The folders wasting the most: " + m_tmp / "c" +
+                  ", 4.88 KB (100%); " + m_tmp / "d" + ", 2.93 KB (25%).");
+    // Zoomed into a folder with nothing below it that wastes space.
+    Window()->ZoomInto(FolderNamed("c"));
+    EXPECT_EQ(Treemap().accessibleDescription(), "No folder wastes space.");
+}
+
 TEST_F(WasteWindowTest, AClickSelectsTheFoldersDuplicatesInTheResultList) {
     // A folder's row, then a pair's, then a rectangle.
     const std::vector<std::string> inC{m_tmp / "c/a", m_tmp / "c/b"};
