@@ -247,8 +247,10 @@ void CWasteWindow::OnSavePicture() {
         showError(ControlText::FromTemplate(res::kSavePictureUnknownText));
         return;
     }
-    const QString reason = SaveTreemapPicture(*m_figures, m_treemap->Root(), m_treemap->size(),
-                                              m_treemap->font(), *format, path);
+    // As shown; a treemap the splitter has folded away at the size it would have.
+    const QSize size = m_treemap->size().isEmpty() ? m_treemap->sizeHint() : m_treemap->size();
+    const QString reason =
+        SaveTreemapPicture(*m_figures, m_treemap->Root(), size, m_treemap->font(), *format, path);
     if (!reason.isEmpty())
         showError(ControlText::FromTemplate(res::kSavePictureFailedText) + QLatin1Char(' ') + path +
                   QLatin1String(":\n") + reason);

@@ -299,4 +299,18 @@ TEST_F(WasteWindowTest, ANewSearchClosesItAndTheMenuOpensItAgain) {
     EXPECT_TRUE(Window()->isVisible());
 }
 
+TEST(WasteWindowBeforeASearch, ShowsNothingToFree) {
+    CSearchDlg dialog;
+    dialog.OnWastedSpace();
+    CWasteWindow* window = dialog.WasteWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->FolderTable()->model()->rowCount(), 0);
+    EXPECT_EQ(window->PairTable()->model()->rowCount(), 0);
+    EXPECT_TRUE(window->Treemap()->Cells().empty());
+    EXPECT_EQ(window->Treemap()->FolderAt({5, 5}), CFolderFigures::kNone);
+    EXPECT_EQ(window->Treemap()->accessibleDescription(), "No folder wastes space.");
+    EXPECT_TRUE(window->SummaryLabel()->text().startsWith("0.00 bytes wasted in 0 folders"))
+        << window->SummaryLabel()->text().toStdString();
+}
+
 } // namespace
