@@ -202,6 +202,10 @@ void CSearchDlg::ApplyRunState(RunState state) {
     m_wastedSpaceAction->setEnabled(idle);
     if (state == RunState::Searching && m_wasteWindow)
         m_wasteWindow->close();
+    // A worker on the rows may change records it leaves listed too (a freed original's
+    // duplicates then name their keeper): its end takes the figures again in any case.
+    if (rows && m_wasteWindow)
+        m_wasteWindowBehind = true;
     if (idle && m_wasteWindowBehind)
         RefreshWasteWindow();
 }

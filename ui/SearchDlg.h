@@ -57,8 +57,9 @@ public:
     // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
     void OnOptions();
     void OnSaveResults();
-    // Where the wasted space lies, in a window of its own, from the records as they are now;
-    // chosen again, it takes the figures anew. A click there selects rows here.
+    // Where the wasted space lies, in a window of its own, from the records as they are now
+    // and as rows go; chosen again, the open window comes to the front. A click there selects
+    // rows here.
     void OnWastedSpace();
     // That window while it is open, else nothing.
     CWasteWindow* WasteWindow() const;

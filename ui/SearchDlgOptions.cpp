@@ -70,10 +70,9 @@ void CSearchDlg::RefreshWasteWindow() {
 }
 
 void CSearchDlg::OnWastedSpace() {
-    // Chosen again, the open window takes the figures anew and comes to the front.
-    if (m_wasteWindow) {
-        RefreshWasteWindow();
-    } else {
+    // Chosen again, the open window comes to the front: its figures follow every row that
+    // went, and a new search closes it.
+    if (!m_wasteWindow) {
         m_wasteWindow = new CWasteWindow(TakeFolderFigures(), Now(), this);
         m_wasteWindow->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_wasteWindow, &CWasteWindow::RecordsToSelect, this,
