@@ -116,6 +116,10 @@ void CWasteWindow::SetFigures(std::unique_ptr<const CFolderFigures> figures, con
     m_pairModel->SetFigures(*figures);
     m_treemap->SetFigures(*figures);
     m_figures = std::move(figures);
+    // Out of the folders zoomed into that hold no wasted space any more.
+    while (m_treemap->Root() != CFolderFigures::kNone &&
+           m_figures->WasteOf(m_treemap->Root()).wastedBytes == 0 && !m_zoomedFrom.empty())
+        ZoomBack();
     const std::uint32_t selected = m_treemap->Selected();
     if (selected != CFolderFigures::kNone) {
         const int row = m_folderModel->RowOf(selected);

@@ -274,6 +274,14 @@ TEST_F(WasteWindowTest, FiguresFollowTheRowsThatWent) {
     EXPECT_EQ(Treemap().Selected(), c);
     EXPECT_TRUE(Window()->FolderTable()->selectionModel()->isRowSelected(1, {}));
 
+    // Zoomed into d, then d's only duplicate removed: the treemap comes out of d.
+    Window()->ZoomInto(FolderNamed("d"));
+    Select({RowOf(m_tmp / "d/x")});
+    Dlg().OnCommand(ID_RESULTS_REMOVE_SELECTED);
+    EXPECT_EQ(Treemap().Root(), CFolderFigures::kNone);
+    EXPECT_FALSE(Window()->BackButton()->isEnabled());
+    EXPECT_EQ(Window()->ShowingLabel()->text(), "All search paths");
+
     // Delete All runs on a worker: the figures are taken again at its end, and the chosen
     // folder, holding no waste any more, is let go.
     Command(ID_RESULTS_DELETE_ALL);
