@@ -46,8 +46,7 @@ inline constexpr std::string_view kWastePairTip =
 
 // Save Picture: the file chooser, and what goes wrong.
 inline constexpr std::string_view kSavePictureTitle = "Save Picture";
-inline constexpr std::string_view kSavePictureFilters =
-    "PNG image (*.png);;SVG image (*.svg)";
+inline constexpr std::string_view kSavePictureFilters = "PNG image (*.png);;SVG image (*.svg)";
 inline constexpr std::string_view kSavePictureUnknownText =
     "Name the file with .png or .svg at its end: the format follows the name.";
 // Followed by the file's name and, on the next line, the reason.
