@@ -2,7 +2,6 @@
 // them in the batches the window's timer hands over, to sort them by size and by path (both
 // ways, with half of them selected), and to remove the selected half as "&Remove Selected Items
 // From List" does (the selected-row walk, the blanking, the one-pass removal, the relayout).
-#include "NullReporter.h"
 #include "ResultListModel.h"
 #include "ResultSorting.h"
 #include "SearchCore.h"
@@ -22,15 +21,6 @@
 #include <vector>
 
 namespace {
-
-double Ms(const QElapsedTimer& t) {
-    return t.nsecsElapsed() / 1e6;
-}
-
-void Settle() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 // Records as a search leaves them: sizes, checksums and paths that sort in another order than
 // the order found.
