@@ -50,6 +50,9 @@ inline constexpr std::string_view kSizeTooLargeText =
 // Followed by the settings file's name.
 inline constexpr std::string_view kOptionsNotSavedText =
     TRANSLATABLE("Window", "The options could not be saved in");
+// Followed by the refused pattern in quotes and, after a colon, what is wrong with it.
+inline constexpr std::string_view kPatternRefusedText =
+    TRANSLATABLE("Window", "This pattern cannot be used:");
 inline constexpr std::string_view kSizesCrossText = TRANSLATABLE(
     "Window", "The minimum size is larger than the maximum size: no file would be found.");
 

@@ -103,9 +103,10 @@ inline constexpr std::string_view kOverlapCaption = TRANSLATABLE("Core", "Cannot
 std::string OverlapMessage(std::string_view storedPath);
 
 // An exclude pattern that could never match a name.
-inline constexpr std::string_view kEmptyPatternProblem = "an empty pattern matches no name";
+inline constexpr std::string_view kEmptyPatternProblem =
+    TRANSLATABLE("Core", "an empty pattern matches no name");
 inline constexpr std::string_view kPatternWithSlashProblem =
-    "a pattern matches one name, so it cannot hold '/'";
+    TRANSLATABLE("Core", "a pattern matches one name, so it cannot hold '/'");
 
 // What a run that could not go on says: the window shows it in an error box, the command line
 // on standard error. Each text is one plain sentence naming the cause.
