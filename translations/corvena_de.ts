@@ -1,0 +1,488 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>You must add a search path.</source>
+        <translation>Sie müssen einen Suchpfad hinzufügen.</translation>
+    </message>
+    <message>
+        <source> Found %1 files in %2 directories...</source>
+        <translation> %1 Dateien in %2 Ordnern gefunden...</translation>
+    </message>
+    <message>
+        <source> Found %1 files in %2 directories</source>
+        <translation> %1 Dateien in %2 Ordnern gefunden</translation>
+    </message>
+    <message>
+        <source> Reading File Sizes...</source>
+        <translation> Dateigrößen werden gelesen...</translation>
+    </message>
+    <message>
+        <source> Reading File Sizes: File %1 of %2</source>
+        <translation> Dateigrößen werden gelesen: Datei %1 von %2</translation>
+    </message>
+    <message>
+        <source> Searching For Duplicates: %1 of %2</source>
+        <translation> Suche nach Duplikaten: %1 von %2</translation>
+    </message>
+    <message>
+        <source> Duplicate Files: %1, Wasted Space: %2, Unaccessable: %3, Total Files: %4, Total Directories: %5</source>
+        <translation> Duplikate: %1, verschwendeter Platz: %2, nicht lesbar: %3, Dateien insgesamt: %4, Ordner insgesamt: %5</translation>
+    </message>
+    <message>
+        <source> Duplicate Files: %1, Wasted Space: %2, Empty Files: %3, Unaccessable: %4, Total Files: %5, Total Directories: %6</source>
+        <translation> Duplikate: %1, verschwendeter Platz: %2, leere Dateien: %3, nicht lesbar: %4, Dateien insgesamt: %5, Ordner insgesamt: %6</translation>
+    </message>
+    <message>
+        <source>Duplicates Deleted: %1, Wasted Space: %2, Unaccessable Files: %3</source>
+        <translation>Gelöschte Duplikate: %1, verschwendeter Platz: %2, nicht zugängliche Dateien: %3</translation>
+    </message>
+    <message>
+        <source>Orginal Files Deleted: %1, Wasted Space: %2</source>
+        <translation>Gelöschte Originaldateien: %1, verschwendeter Platz: %2</translation>
+    </message>
+    <message>
+        <source>Deleting File %1 of %2</source>
+        <translation>Datei %1 von %2 wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Trashing File %1 of %2</source>
+        <translation>Datei %1 von %2 wird in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>Linking File %1 of %2</source>
+        <translation>Datei %1 von %2 wird verknüpft</translation>
+    </message>
+    <message>
+        <source>Cloning File %1 of %2</source>
+        <translation>Datei %1 von %2 wird geklont</translation>
+    </message>
+    <message>
+        <source>Duplicates Deleted: %1, Wasted Space: %2 Unaccessable Files: %3</source>
+        <translation>Gelöschte Duplikate: %1, verschwendeter Platz: %2, nicht zugängliche Dateien: %3</translation>
+    </message>
+    <message>
+        <source>Duplicates Moved To Trash: %1, Wasted Space: %2, Unaccessable Files: %3</source>
+        <translation>In den Papierkorb verschobene Duplikate: %1, verschwendeter Platz: %2, nicht zugängliche Dateien: %3</translation>
+    </message>
+    <message>
+        <source>Duplicates Linked: %1, Wasted Space: %2, Unaccessable Files: %3</source>
+        <translation>Verknüpfte Duplikate: %1, verschwendeter Platz: %2, nicht zugängliche Dateien: %3</translation>
+    </message>
+    <message>
+        <source>Duplicates Cloned: %1, Wasted Space: %2, Unaccessable Files: %3</source>
+        <translation>Geklonte Duplikate: %1, verschwendeter Platz: %2, nicht zugängliche Dateien: %3</translation>
+    </message>
+    <message>
+        <source>Cannot Add Search Path Because It Overlaps With Another Added Path.
+
+Already Added Path Is...
+%1</source>
+        <translation>Der Suchpfad kann nicht hinzugefügt werden, da er sich mit einem bereits hinzugefügten Pfad überschneidet.
+
+Bereits hinzugefügter Pfad:
+%1</translation>
+    </message>
+    <message>
+        <source>The search stopped: %1.</source>
+        <translation>Die Suche wurde abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>Deleting stopped: %1.</source>
+        <translation>Das Löschen wurde abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>Freeing stopped: %1.</source>
+        <translation>Das Freigeben wurde abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>a thread could not be started</source>
+        <translation>ein Thread konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>an unexpected error (%1)</source>
+        <translation>ein unerwarteter Fehler (%1)</translation>
+    </message>
+    <message>
+        <source>an unexpected error</source>
+        <translation>ein unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>No Original (Empty File)</source>
+        <translation>Kein Original (leere Datei)</translation>
+    </message>
+    <message>
+        <source>Path Does Not Exist Or Is Not Accessable!</source>
+        <translation>Der Pfad existiert nicht oder ist nicht zugänglich!</translation>
+    </message>
+    <message>
+        <source>Cannot Add Search Path</source>
+        <translation>Suchpfad kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>an empty pattern matches no name</source>
+        <translation>ein leeres Muster passt auf keinen Namen</translation>
+    </message>
+    <message>
+        <source>a pattern matches one name, so it cannot hold &apos;/&apos;</source>
+        <translation>ein Muster passt auf einen einzelnen Namen und darf daher kein &apos;/&apos; enthalten</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>This Software is provided FREE, but donations are greatly appreciated and aid towards future development &amp;&amp; versions.</source>
+        <translation>Diese Software ist KOSTENLOS, aber Spenden werden sehr geschätzt und helfen bei der Entwicklung künftiger Versionen.</translation>
+    </message>
+    <message>
+        <source>&amp;Dontate</source>
+        <translation>&amp;Spenden</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>Move Selected Duplicates To &amp;Trash</source>
+        <translation>Ausgewählte Duplikate in den &amp;Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) to the trash?</source>
+        <translation>%1 (%2) in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>Replace Selected Duplicates With &amp;Hard Links</source>
+        <translation>Ausgewählte Duplikate durch &amp;Hardlinks ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace %1 (%2) with hard links?</source>
+        <translation>%1 (%2) durch Hardlinks ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace Selected Duplicates With &amp;Clones</source>
+        <translation>Ausgewählte Duplikate durch &amp;Klone ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace %1 (%2) with clones?</source>
+        <translation>%1 (%2) durch Klone ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Type or paste a path below, or click the [...] to browse for a path</source>
+        <translation>Pfad unten eingeben oder einfügen, oder mit [...] einen Pfad auswählen</translation>
+    </message>
+    <message>
+        <source>Add a Search Path</source>
+        <translation>Suchpfad hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>&amp;Original öffnen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Duplicate</source>
+        <translation>&amp;Duplikat öffnen</translation>
+    </message>
+    <message>
+        <source>Original File:</source>
+        <translation>Original:</translation>
+    </message>
+    <message>
+        <source>Duplicate File:</source>
+        <translation>Duplikat:</translation>
+    </message>
+    <message>
+        <source>File CRC:</source>
+        <translation>CRC:</translation>
+    </message>
+    <message>
+        <source>Size in Bytes:</source>
+        <translation>Bytes:</translation>
+    </message>
+    <message>
+        <source>Duplcate Info</source>
+        <translation>Duplikat-Info</translation>
+    </message>
+    <message>
+        <source>Search Paths</source>
+        <translation>Suchpfade</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Orginal Files</source>
+        <translation>Originaldateien</translation>
+    </message>
+    <message>
+        <source>Duplicate Files</source>
+        <translation>Duplikate</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Add Search Path</source>
+        <translation>Suchpfad &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Selected Search Paths</source>
+        <translation>Ausgewählte Suchpfade &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>R&amp;emove All Search Paths</source>
+        <translation>&amp;Alle Suchpfade entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Checksum</source>
+        <translation>&amp;Prüfsumme</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Original</source>
+        <translation>&amp;Original</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Duplikat</translation>
+    </message>
+    <message>
+        <source>Order &amp;Found</source>
+        <translation>&amp;Reihenfolge der Funde</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Duplicate &amp;&amp; Empty Files</source>
+        <translation>Ausgewählte Duplikate und leere Dateien &amp;löschen</translation>
+    </message>
+    <message>
+        <source>D&amp;elete Selected Orginal Files</source>
+        <translation>Ausgewählte &amp;Originaldateien löschen</translation>
+    </message>
+    <message>
+        <source>Delete &amp;All Duplicate &amp;&amp; Empty Files</source>
+        <translation>&amp;Alle Duplikate und leeren Dateien löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Selected Duplicate Files</source>
+        <translation>Ausgewählte &amp;Duplikate öffnen</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Selected Orginal Files</source>
+        <translation>Ausgewählte Originaldateien ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Selected Items From List</source>
+        <translation>Ausgewählte Einträge aus der Liste &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Open Containing &amp;Folder</source>
+        <translation>Enthaltenden Ord&amp;ner öffnen</translation>
+    </message>
+    <message>
+        <source>Sort &amp;By</source>
+        <translation>&amp;Sortieren nach</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out the files and folders whose name matches one of these patterns, one a line (for example *.tmp or .git):</source>
+        <translation>&amp;Dateien und Ordner auslassen, deren Name einem dieser Muster entspricht, eines pro Zeile (zum Beispiel *.tmp oder .git):</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimum size:</source>
+        <translation>Mi&amp;nimalgröße:</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximum size:</source>
+        <translation>Ma&amp;ximalgröße:</translation>
+    </message>
+    <message>
+        <source>An empty size sets no limit. The options apply from the next search on.</source>
+        <translation>Ein leeres Feld setzt keine Grenze. Die Optionen gelten ab der nächsten Suche.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Are you Sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Are you Sure you want to Delete the Selected Duplicate &amp; Empty Files?</source>
+        <translation>Möchten Sie die ausgewählten Duplikate und leeren Dateien wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting Orginal Files is *NOT* Recommended!, you may end up deleting all copies of a file!
+Are you Sure you want to Delete the Selected Original Files?</source>
+        <translation>Das Löschen von Originaldateien wird *NICHT* empfohlen! Sie könnten alle Kopien einer Datei löschen!
+Möchten Sie die ausgewählten Originaldateien wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you Sure you want to Delete All The Duplicate &amp; Empty Files?
+Every File in the List Will Be Deleted If You Click Yes.</source>
+        <translation>Möchten Sie wirklich alle Duplikate und leeren Dateien löschen?
+Jede Datei in der Liste wird gelöscht, wenn Sie auf Ja klicken.</translation>
+    </message>
+    <message>
+        <source>Are you Sure you want to Open All the Selected Duplicate Files?</source>
+        <translation>Möchten Sie wirklich alle ausgewählten Duplikate öffnen?</translation>
+    </message>
+    <message>
+        <source>Are you Sure you want to Open All the Selected Original Files?</source>
+        <translation>Möchten Sie wirklich alle ausgewählten Originaldateien öffnen?</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Search Path</source>
+        <translation>Such&amp;pfad hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Start Search</source>
+        <translation>Suche &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Include Empty Files</source>
+        <translation>&amp;Leere Dateien einbeziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Fast CRC Checking</source>
+        <translation>Schnelle &amp;CRC-Prüfung</translation>
+    </message>
+    <message>
+        <source>&amp;About Corvena...</source>
+        <translation>Ü&amp;ber Corvena...</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Results...</source>
+        <translation>&amp;Ergebnisse speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Search</source>
+        <translation>Suche &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Stopping Search...</source>
+        <translation>Suche wird &amp;beendet...</translation>
+    </message>
+    <message>
+        <source>Cannot Access Path</source>
+        <translation>Zugriff auf den Pfad nicht möglich</translation>
+    </message>
+    <message>
+        <source>Select a Search Path.</source>
+        <translation>Wählen Sie einen Suchpfad.</translation>
+    </message>
+    <message>
+        <source>Cannot access the path for the selected item!</source>
+        <translation>Auf den Pfad des ausgewählten Elements kann nicht zugegriffen werden!</translation>
+    </message>
+    <message>
+        <source>Invalid Path</source>
+        <translation>Ungültiger Pfad</translation>
+    </message>
+    <message>
+        <source>The shell did not return a path for the selected item!</source>
+        <translation>Für das ausgewählte Element wurde kein Pfad geliefert!</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Minimum size</source>
+        <translation>Minimalgröße</translation>
+    </message>
+    <message>
+        <source>Maximum size</source>
+        <translation>Maximalgröße</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>A size that large cannot be searched for: the largest is 8 EB.</source>
+        <translation>Nach einer so großen Datei kann nicht gesucht werden: die größte ist 8 EB.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in</source>
+        <translation>Die Optionen konnten nicht gespeichert werden in</translation>
+    </message>
+    <message>
+        <source>This pattern cannot be used:</source>
+        <translation>Dieses Muster kann nicht verwendet werden:</translation>
+    </message>
+    <message>
+        <source>The minimum size is larger than the maximum size: no file would be found.</source>
+        <translation>Die Minimalgröße ist größer als die Maximalgröße: es würde keine Datei gefunden.</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv);;Comma-separated values (*.csv);;JSON (*.json)</source>
+        <translation>Tabulatorgetrennte Werte (*.tsv);;Kommagetrennte Werte (*.csv);;JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Name the file with .tsv, .csv or .json at its end: the format follows the name.</source>
+        <translation>Geben Sie der Datei die Endung .tsv, .csv oder .json: das Format richtet sich nach dem Namen.</translation>
+    </message>
+    <message>
+        <source>The results could not be written to</source>
+        <translation>Die Ergebnisse konnten nicht geschrieben werden in</translation>
+    </message>
+</context>
+</TS>
