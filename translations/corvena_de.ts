@@ -194,7 +194,7 @@ Bereits hinzugefügter Pfad:
     </message>
     <message>
         <source>Type or paste a path below, or click the [...] to browse for a path</source>
-        <translation>Pfad unten eingeben oder einfügen, oder mit [...] einen Pfad auswählen</translation>
+        <translation>Pfad eingeben oder einfügen, oder mit [...] auswählen</translation>
     </message>
     <message>
         <source>Add a Search Path</source>
@@ -334,7 +334,7 @@ Bereits hinzugefügter Pfad:
     </message>
     <message>
         <source>An empty size sets no limit. The options apply from the next search on.</source>
-        <translation>Ein leeres Feld setzt keine Grenze. Die Optionen gelten ab der nächsten Suche.</translation>
+        <translation>Leeres Feld: keine Grenze. Die Optionen gelten ab der nächsten Suche.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -378,11 +378,11 @@ Jede Datei in der Liste wird gelöscht, wenn Sie auf Ja klicken.</translation>
     </message>
     <message>
         <source>&amp;Include Empty Files</source>
-        <translation>&amp;Leere Dateien einbeziehen</translation>
+        <translation>Auch &amp;leere Dateien</translation>
     </message>
     <message>
         <source>&amp;Fast CRC Checking</source>
-        <translation>Schnelle &amp;CRC-Prüfung</translation>
+        <translation>Schneller &amp;CRC-Test</translation>
     </message>
     <message>
         <source>&amp;About Corvena...</source>
@@ -402,7 +402,7 @@ Jede Datei in der Liste wird gelöscht, wenn Sie auf Ja klicken.</translation>
     </message>
     <message>
         <source>&amp;Stopping Search...</source>
-        <translation>Suche wird &amp;beendet...</translation>
+        <translation>&amp;Beende Suche...</translation>
     </message>
     <message>
         <source>Cannot Access Path</source>

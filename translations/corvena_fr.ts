@@ -194,7 +194,7 @@ Chemin déjà ajouté :
     </message>
     <message>
         <source>Type or paste a path below, or click the [...] to browse for a path</source>
-        <translation>Saisissez ou collez un chemin, ou cliquez sur [...] pour en choisir un</translation>
+        <translation>Saisissez ou collez un chemin, ou cliquez sur [...]</translation>
     </message>
     <message>
         <source>Add a Search Path</source>
@@ -326,15 +326,15 @@ Chemin déjà ajouté :
     </message>
     <message>
         <source>Mi&amp;nimum size:</source>
-        <translation>Taille mi&amp;nimale :</translation>
+        <translation>Mi&amp;nimum :</translation>
     </message>
     <message>
         <source>Ma&amp;ximum size:</source>
-        <translation>Taille ma&amp;ximale :</translation>
+        <translation>Ma&amp;ximum :</translation>
     </message>
     <message>
         <source>An empty size sets no limit. The options apply from the next search on.</source>
-        <translation>Un champ vide ne fixe aucune limite. Les options valent dès la prochaine recherche.</translation>
+        <translation>Champ vide : sans limite. Les options valent dès la prochaine recherche.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -370,7 +370,7 @@ Tous les fichiers de la liste seront supprimés si vous cliquez sur Oui.</transl
     </message>
     <message>
         <source>&amp;Add a Search Path</source>
-        <translation>Ajouter un c&amp;hemin de recherche</translation>
+        <translation>Ajouter un c&amp;hemin</translation>
     </message>
     <message>
         <source>&amp;Start Search</source>
@@ -378,11 +378,11 @@ Tous les fichiers de la liste seront supprimés si vous cliquez sur Oui.</transl
     </message>
     <message>
         <source>&amp;Include Empty Files</source>
-        <translation>&amp;Inclure les fichiers vides</translation>
+        <translation>Avec fichiers &amp;vides</translation>
     </message>
     <message>
         <source>&amp;Fast CRC Checking</source>
-        <translation>Vérification &amp;CRC rapide</translation>
+        <translation>&amp;CRC rapide</translation>
     </message>
     <message>
         <source>&amp;About Corvena...</source>
@@ -402,7 +402,7 @@ Tous les fichiers de la liste seront supprimés si vous cliquez sur Oui.</transl
     </message>
     <message>
         <source>&amp;Stopping Search...</source>
-        <translation>A&amp;rrêt de la recherche...</translation>
+        <translation>A&amp;rrêt en cours...</translation>
     </message>
     <message>
         <source>Cannot Access Path</source>

@@ -1,15 +1,19 @@
 // The window in the user's language: the translations installed, what the window then shows,
 // the language picked from the environment, and the translation files themselves.
 #include "Translations.h"
+#include "AboutDlg.h"
+#include "AddPathDlg.h"
 #include "ControlText.h"
 #include "CoreTexts.h"
 #include "DialogTemplate.h"
+#include "InfoDlg.h"
 #include "MenuTemplate.h"
 #include "OptionsDlg.h"
 #include "QStringPrinter.h"
 #include "ResultsWindow.h"
 #include "Strings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -56,7 +60,7 @@ const Language kLanguages[] = {
      "Prêt", "Fichiers originaux",
      " Doublons : 2, espace perdu : 2.00 KB, inaccessibles : 0, total des fichiers : 4,",
      "Voulez-vous vraiment supprimer les doublons et fichiers vides sélectionnés ?",
-     "Êtes-vous sûr ?", "&Oui", "Options", "Taille mi&nimale :", "&Annuler"},
+     "Êtes-vous sûr ?", "&Oui", "Options", "Mi&nimum :", "&Annuler"},
 };
 
 void PrintTo(const Language& language, std::ostream* os) {
@@ -209,6 +213,67 @@ TEST_P(AccessKeys, DifferWithinEveryMenuAndDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys, ::testing::Values("en_US", "de_DE", "fr_FR"));
+
+// Whether a control shows all of its text at the size its template gives it.
+bool Fits(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                 : label->sizeHint().width() <= label->width();
+    return control->sizeHint().width() <= control->width();
+}
+
+// The controls with a text, in the order the dialog made them.
+std::vector<QWidget*> TextControls(const QWidget& dialog) {
+    std::vector<QWidget*> controls;
+    for (QWidget* child : dialog.findChildren<QWidget*>())
+        if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLabel*>(child))
+            controls.push_back(child);
+    return controls;
+}
+
+// Every control of the translated dialog whose English text fits shows its translation whole.
+void ExpectTextsFit(const QWidget& english, const QWidget& translated) {
+    const std::vector<QWidget*> englishControls = TextControls(english);
+    const std::vector<QWidget*> translatedControls = TextControls(translated);
+    ASSERT_EQ(englishControls.size(), translatedControls.size());
+    for (std::size_t i = 0; i < englishControls.size(); ++i) {
+        if (!Fits(englishControls[i]))
+            continue;
+        const QVariant text = translatedControls[i]->property("text");
+        EXPECT_TRUE(Fits(translatedControls[i]))
+            << "\"" << text.toString().toStdString() << "\" is cut off in "
+            << translated.metaObject()->className();
+    }
+}
+
+class TextsFit : public ::testing::TestWithParam<const char*> {};
+
+// The dialogs keep their English layout in every language, so each translation has to fit it;
+// the Start button in each state of a search.
+TEST_P(TextsFit, TheControlsTheEnglishTextsFit) {
+    const auto dialogs = [] {
+        std::vector<std::unique_ptr<QWidget>> made;
+        made.push_back(std::make_unique<CSearchDlg>());
+        made.push_back(std::make_unique<CAboutDlg>(nullptr));
+        made.push_back(std::make_unique<CAddPathDlg>(nullptr));
+        made.push_back(std::make_unique<CInfoDlg>());
+        made.push_back(std::make_unique<COptionsDlg>(nullptr));
+        return made;
+    };
+    const std::vector<std::unique_ptr<QWidget>> english = dialogs();
+    const CTranslations translations{QLocale(QString::fromLatin1(GetParam()))};
+    const std::vector<std::unique_ptr<QWidget>> translated = dialogs();
+    for (std::size_t i = 0; i < english.size(); ++i)
+        ExpectTextsFit(*english[i], *translated[i]);
+
+    auto* start = static_cast<CSearchDlg&>(*translated[0]).DlgItem<QPushButton>(IDC_SEARCH_START);
+    for (std::string_view text : {kStopSearchText, kStoppingSearchText}) {
+        start->setText(ControlText::FromTemplate(text));
+        EXPECT_TRUE(Fits(start)) << start->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("de_DE", "fr_FR"));
 
 // One message of a translation file.
 struct Message {
