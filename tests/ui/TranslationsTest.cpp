@@ -11,6 +11,7 @@
 #include "OptionsDlg.h"
 #include "QStringPrinter.h"
 #include "ResultsWindow.h"
+#include "SaveFilePicker.h"
 #include "Strings.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,9 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -127,6 +130,39 @@ TEST_P(TranslatedWindow, MenusControlsStatusAndQuestionsSpeakTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.locale); });
+
+// The window in German over an empty file and a pair.
+class GermanWindow : public ResultsWindow {
+protected:
+    GermanWindow() { m_dlg = std::make_unique<CSearchDlg>(); }
+
+    CTranslations m_translations{QLocale(QStringLiteral("de_DE"))};
+};
+
+// What the window shows is translated; what it saves is the same in every language.
+TEST_F(GermanWindow, ShowsTheEmptyFileInGermanAndSavesItAsEver) {
+    const std::string original = m_tmp.WriteFile("o/a", "abc");
+    const std::string duplicate = m_tmp.WriteFile("p/a", "abc");
+    const std::string empty = m_tmp.WriteFile("p/e", "");
+    Dlg().m_core.m_saSearchPaths = {m_tmp / "o", m_tmp / "p"};
+    SearchAll(true);
+    ASSERT_EQ(Rows(), 2);
+    Dlg().OnCommand(ID_RESULTS_SORT_SIZE);
+    EXPECT_EQ(Column(CResultListModel::ColumnOriginal),
+              (std::vector<std::string>{"Kein Original (leere Datei)", original}));
+
+    const std::string path = m_tmp / "out.tsv";
+    const auto previous = platform::SaveFilePicker::Replace(
+        [&](QWidget*, const QString&, const QString&) { return QString::fromStdString(path); });
+    Dlg().OnSaveResults();
+    platform::SaveFilePicker::Replace(previous);
+    std::ifstream in(path);
+    std::stringstream saved;
+    saved << in.rdbuf();
+    EXPECT_EQ(saved.str(), "00000000\t0\t\t" + empty + "\n" +
+                               Column(CResultListModel::ColumnCrc)[1] + "\t3\t" + original + "\t" +
+                               duplicate + "\n");
+}
 
 TEST(Translations, RemovedTheyLeaveTheTextsEnglishAgain) {
     {
