@@ -353,8 +353,8 @@ std::string Places(const QString& text) {
 
 class TranslationFile : public ::testing::TestWithParam<const char*> {};
 
-// Each message translated, with every number and name of the English text and, where the
-// English text has an access key, one of its own.
+// Each message translated, with every number and name of the English text, its leading space
+// and, where the English text has an access key, one of its own.
 TEST_P(TranslationFile, TranslatesEveryTextWithItsPlacesAndAccessKey) {
     const std::vector<Message> messages =
         ReadMessages(QDir(QStringLiteral(TWINLOOK_TRANSLATIONS_DIR)).filePath(GetParam()));
@@ -364,6 +364,9 @@ TEST_P(TranslationFile, TranslatesEveryTextWithItsPlacesAndAccessKey) {
         EXPECT_TRUE(m.type.isEmpty()) << where << " is " << m.type.toStdString();
         EXPECT_FALSE(m.translation.isEmpty()) << where;
         EXPECT_EQ(Places(m.translation), Places(m.source)) << where;
+        // The status line's texts keep the space they start with.
+        EXPECT_EQ(m.translation.startsWith(QLatin1Char(' ')), m.source.startsWith(QLatin1Char(' ')))
+            << where;
         if (m.context == QLatin1String("Window")) {
             EXPECT_EQ(AccessKey(m.translation).has_value(), AccessKey(m.source).has_value())
                 << where;
