@@ -10,9 +10,14 @@
 // row per action, with its menu text and the question asked before it runs.
 namespace res {
 
-// A number of files, %1 the number: "1 file", "12 files".
+// A number of files, %1 the number: "1 file", "12 files"; of groups likewise.
 inline constexpr std::string_view kOneFileText = TRANSLATABLE("Window", "%1 file");
 inline constexpr std::string_view kFilesText = TRANSLATABLE("Window", "%1 files");
+inline constexpr std::string_view kOneGroupText = TRANSLATABLE("Window", "%1 group");
+inline constexpr std::string_view kGroupsText = TRANSLATABLE("Window", "%1 groups");
+// What the group window's marks free: %1 the files and their size, %2 the groups, as in
+// "128 files, 3.40 GB in 57 groups".
+inline constexpr std::string_view kMarkedSpaceText = TRANSLATABLE("Window", "%1 in %2");
 
 struct ActionCommand {
     int command;

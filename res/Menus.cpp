@@ -38,6 +38,7 @@ constexpr MenuItemTemplate kResultItems[] = {
     {kActionCommands[1].command, kActionCommands[1].menuText},
     {kActionCommands[2].command, kActionCommands[2].menuText},
     {ID_RESULTS_OPEN_CONTAINING_FOLDER, TRANSLATABLE("Window", "Open Containing &Folder")},
+    {ID_RESULTS_SHOW_GROUP, TRANSLATABLE("Window", "Show &Group")},
     {0, ""},
     {0, TRANSLATABLE("Window", "Sort &By"), kSortItems},
 };

@@ -14,6 +14,7 @@ inline constexpr std::string_view kAboutMenuText = TRANSLATABLE("Window", "&Abou
 // Below it, after a separator, the window-wide commands, then another separator and Close.
 inline constexpr std::string_view kOptionsMenuText = TRANSLATABLE("Window", "&Options...");
 inline constexpr std::string_view kSaveResultsMenuText = TRANSLATABLE("Window", "&Save Results...");
+inline constexpr std::string_view kGroupsMenuText = TRANSLATABLE("Window", "&Groups...");
 inline constexpr std::string_view kCloseMenuText = TRANSLATABLE("Window", "&Close");
 
 // Our web site: the text of the About box's link and the host of the donation page.
@@ -55,6 +56,14 @@ inline constexpr std::string_view kPatternRefusedText =
     TRANSLATABLE("Window", "This pattern cannot be used:");
 inline constexpr std::string_view kSizesCrossText = TRANSLATABLE(
     "Window", "The minimum size is larger than the maximum size: no file would be found.");
+// The protected folders' field, to screen readers.
+inline constexpr std::string_view kProtectedFoldersName =
+    TRANSLATABLE("Window", "Protected folders");
+// A protected folder that is not there; followed by the folder as typed.
+inline constexpr std::string_view kProtectedMissingText =
+    TRANSLATABLE("Window", "This protected folder does not exist or is not a folder:");
+inline constexpr std::string_view kProtectedPickerTitle =
+    TRANSLATABLE("Window", "Select a Folder to Protect.");
 
 // Save Results: the file chooser, and what goes wrong.
 inline constexpr std::string_view kSaveResultsTitle = TRANSLATABLE("Window", "Save Results");

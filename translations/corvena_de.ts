@@ -484,5 +484,181 @@ Jede Datei in der Liste wird gelöscht, wenn Sie auf Ja klicken.</translation>
         <source>The results could not be written to</source>
         <translation>Die Ergebnisse konnten nicht geschrieben werden in</translation>
     </message>
+    <message>
+        <source>%1 group</source>
+        <translation>%1 Gruppe</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 Gruppen</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Duplicate Groups</source>
+        <translation>Duplikatgruppen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopien</translation>
+    </message>
+    <message>
+        <source>Wasted</source>
+        <translation>Verschwendet</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Prüfsumme</translation>
+    </message>
+    <message>
+        <source>keeper</source>
+        <translation>wird behalten</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>geschützt</translation>
+    </message>
+    <message>
+        <source>free this copy</source>
+        <translation>diese Kopie freigeben</translation>
+    </message>
+    <message>
+        <source>&amp;Keep:</source>
+        <translation>&amp;Behalten:</translation>
+    </message>
+    <message>
+        <source>First Found</source>
+        <translation>Zuerst gefunden</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>Älteste</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>Neueste</translation>
+    </message>
+    <message>
+        <source>Shortest Path</source>
+        <translation>Kürzester Pfad</translation>
+    </message>
+    <message>
+        <source>Longest Path</source>
+        <translation>Längster Pfad</translation>
+    </message>
+    <message>
+        <source>Below a Folder...</source>
+        <translation>Unterhalb eines Ordners...</translation>
+    </message>
+    <message>
+        <source>Select the Folder to Keep Copies In.</source>
+        <translation>Wählen Sie den Ordner, in dem Kopien behalten werden.</translation>
+    </message>
+    <message>
+        <source>Apply To &amp;All Groups</source>
+        <translation>Auf &amp;alle Gruppen anwenden</translation>
+    </message>
+    <message>
+        <source>Apply To &amp;Selected Groups</source>
+        <translation>Auf au&amp;sgewählte Gruppen anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Mark All But Keepers</source>
+        <translation>Alle außer Behaltenen &amp;markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Unmark All</source>
+        <translation>Alle Markierungen &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Marks</source>
+        <translation>Markierungen &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>A&amp;ctions</source>
+        <translation>A&amp;ktionen</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Trash</source>
+        <translation>In den &amp;Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Replace With &amp;Hard Links</source>
+        <translation>Durch &amp;Hardlinks ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace With &amp;Clones</source>
+        <translation>Durch &amp;Klone ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 (%2)? This cannot be undone.</source>
+        <translation>%1 (%2) löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep This Copy</source>
+        <translation>Diese Kopie &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Show &amp;Group</source>
+        <translation>&amp;Gruppe anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Protected folders: no command removes or replaces a file in them, one a line:</source>
+        <translation>&amp;Geschützte Ordner, einer pro Zeile: darin wird nichts entfernt oder ersetzt:</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Groups...</source>
+        <translation>&amp;Gruppen...</translation>
+    </message>
+    <message>
+        <source>Protected folders</source>
+        <translation>Geschützte Ordner</translation>
+    </message>
+    <message>
+        <source>This protected folder does not exist or is not a folder:</source>
+        <translation>Dieser geschützte Ordner existiert nicht oder ist kein Ordner:</translation>
+    </message>
+    <message>
+        <source>Select a Folder to Protect.</source>
+        <translation>Wählen Sie einen Ordner, der geschützt werden soll.</translation>
+    </message>
 </context>
 </TS>

@@ -484,5 +484,181 @@ Tous les fichiers de la liste seront supprimés si vous cliquez sur Oui.</transl
         <source>The results could not be written to</source>
         <translation>Les résultats n&apos;ont pas pu être écrits dans</translation>
     </message>
+    <message>
+        <source>%1 group</source>
+        <translation>%1 groupe</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 groupes</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 dans %2</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>Duplicate Groups</source>
+        <translation>Groupes de doublons</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Wasted</source>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Somme de contrôle</translation>
+    </message>
+    <message>
+        <source>keeper</source>
+        <translation>conservé</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>protégé</translation>
+    </message>
+    <message>
+        <source>free this copy</source>
+        <translation>libérer cette copie</translation>
+    </message>
+    <message>
+        <source>&amp;Keep:</source>
+        <translation>&amp;Conserver :</translation>
+    </message>
+    <message>
+        <source>First Found</source>
+        <translation>Trouvé en premier</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>Le plus ancien</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>Le plus récent</translation>
+    </message>
+    <message>
+        <source>Shortest Path</source>
+        <translation>Chemin le plus court</translation>
+    </message>
+    <message>
+        <source>Longest Path</source>
+        <translation>Chemin le plus long</translation>
+    </message>
+    <message>
+        <source>Below a Folder...</source>
+        <translation>Sous un dossier...</translation>
+    </message>
+    <message>
+        <source>Select the Folder to Keep Copies In.</source>
+        <translation>Sélectionnez le dossier où conserver les copies.</translation>
+    </message>
+    <message>
+        <source>Apply To &amp;All Groups</source>
+        <translation>Appliquer à &amp;tous les groupes</translation>
+    </message>
+    <message>
+        <source>Apply To &amp;Selected Groups</source>
+        <translation>Appliquer aux groupes &amp;sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;Mark All But Keepers</source>
+        <translation>&amp;Marquer tout sauf les conservés</translation>
+    </message>
+    <message>
+        <source>&amp;Unmark All</source>
+        <translation>Tout &amp;démarquer</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Marks</source>
+        <translation>&amp;Inverser les marques</translation>
+    </message>
+    <message>
+        <source>A&amp;ctions</source>
+        <translation>&amp;Actions</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Trash</source>
+        <translation>Mettre à la &amp;corbeille</translation>
+    </message>
+    <message>
+        <source>Replace With &amp;Hard Links</source>
+        <translation>Remplacer par des liens &amp;physiques</translation>
+    </message>
+    <message>
+        <source>Replace With &amp;Clones</source>
+        <translation>Remplacer par des c&amp;lones</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete %1 (%2)? This cannot be undone.</source>
+        <translation>Supprimer %1 (%2) ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep This Copy</source>
+        <translation>C&amp;onserver cette copie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Show &amp;Group</source>
+        <translation>Afficher le &amp;groupe</translation>
+    </message>
+    <message>
+        <source>&amp;Protected folders: no command removes or replaces a file in them, one a line:</source>
+        <translation>Dossiers &amp;protégés, un par ligne : rien n&apos;y est supprimé ni remplacé :</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation>A&amp;jouter...</translation>
+    </message>
+    <message>
+        <source>&amp;Groups...</source>
+        <translation>&amp;Groupes...</translation>
+    </message>
+    <message>
+        <source>Protected folders</source>
+        <translation>Dossiers protégés</translation>
+    </message>
+    <message>
+        <source>This protected folder does not exist or is not a folder:</source>
+        <translation>Ce dossier protégé n&apos;existe pas ou n&apos;est pas un dossier :</translation>
+    </message>
+    <message>
+        <source>Select a Folder to Protect.</source>
+        <translation>Sélectionnez un dossier à protéger.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
 #include "InfoDlg.h"
+#include "MenuKey.h"
 #include "MessageBox.h"
 #include "OpenListedFile.h"
 #include "PopupMenu.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTreeView>
@@ -27,16 +27,6 @@
 #include <memory>
 
 namespace {
-
-// The keys that open a list's menu from the keyboard.
-bool IsMenuKey(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    return key->key() == Qt::Key_Menu ||
-           (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
-}
 
 // The handler of each command of menu 131 that works on the rows.
 struct CommandHandler {
@@ -52,6 +42,7 @@ constexpr CommandHandler kCommandHandlers[] = {
     {res::ID_RESULTS_OPEN_SELECTED_ORIGINALS, &CResultList::OnOpenSelectedOriginals},
     {res::ID_RESULTS_REMOVE_SELECTED, &CResultList::OnRemoveSelectedItems},
     {res::ID_RESULTS_OPEN_CONTAINING_FOLDER, &CResultList::OnOpenContainingFolder},
+    {res::ID_RESULTS_SHOW_GROUP, &CResultList::OnShowGroup},
 };
 
 // The column each command of the Sort By submenu orders the rows by.
@@ -213,6 +204,7 @@ void CResultList::OnRemoveSelectedItems() {
     for (int k : records)
         m_core.BlankRecord(k);
     m_model.RemoveRows(rows);
+    emit RowsRemoved();
 }
 
 void CResultList::DeleteSelected(CSearchCore::DeleteTarget target) {
@@ -223,6 +215,7 @@ void CResultList::DeleteSelected(CSearchCore::DeleteTarget target) {
     const CSearchCore::DeletionTally tally = m_core.DeleteSelected(records, target);
     RemoveRowsAt(rows, tally.deletedAt);
     m_progress.SetWindowText(tally.resultLine);
+    emit RowsRemoved();
 }
 
 void CResultList::OnDeleteSelectedDuplicates() {
@@ -250,7 +243,7 @@ void CResultList::OnReclaimSelected(ReclaimAction action) {
     const CFreedSpace freed = WhatActionFrees(m_core, records, action);
     if (!command || freed.files == 0)
         return;
-    if (!Confirm(ActionQuestion(*command, freed.files, freed.bytes), false))
+    if (!Confirm(ActionQuestion(command->question, freed.files, freed.bytes), false))
         return;
     std::vector<CFreeAct> acts;
     acts.reserve(records.size());
@@ -271,6 +264,12 @@ void CResultList::OnOpenContainingFolder() {
     const std::size_t slash = path.rfind('/');
     if (slash != std::string::npos)
         platform::Shell::OpenFile(slash == 0 ? "/" : std::string(path.substr(0, slash)));
+}
+
+void CResultList::OnShowGroup() {
+    const QModelIndex mark = m_view.selectionModel()->currentIndex();
+    if (mark.isValid())
+        emit ShowGroupRequested(m_model.RecordAt(mark.row()));
 }
 
 void CResultList::OpenSelected(bool originals) {

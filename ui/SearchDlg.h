@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CGroupWindow;
 class CLabelProgressCtrl;
 class QAction;
 class QMenu;
@@ -53,6 +54,12 @@ public:
     // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
     void OnOptions();
     void OnSaveResults();
+    // The group window, from the window menu, and at a record's group from menu 131
+    // (SearchDlgGroups.cpp).
+    void OnGroups();
+    void OnShowGroup(int record);
+    // The group window once opened; null before.
+    CGroupWindow* GroupWindow() const { return m_groupWindow; }
     // A command chosen from one of the window's menus.
     void OnCommand(int command);
 
@@ -96,6 +103,10 @@ private:
     void InitRunHandlers();
     // A worker has given the controls back (its last report has been shown).
     void OnControlsUnlocked();
+    // The group window, made the first time, with the groups of the records as they are now.
+    CGroupWindow* OpenGroupWindow();
+    // The records changed: the group window follows, or reads them again after a search.
+    void GroupsChanged();
     void OnPathsRightClick();
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
@@ -106,8 +117,12 @@ private:
     QAction* m_aboutAction = nullptr;
     QAction* m_optionsAction = nullptr;
     QAction* m_saveResultsAction = nullptr;
+    QAction* m_groupsAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
+    CGroupWindow* m_groupWindow = nullptr;
+    // The group window shows the groups of the records as they are (false: read them again).
+    bool m_groupsRead = false;
     // Declared after m_core: destroyed first, each stops its thread and waits for it, so no
     // worker outlives the state it works on.
     CSearchWorker m_searchWorker{m_core};

@@ -3,6 +3,7 @@
 #include "SearchDlg.h"
 
 #include "ControlText.h"
+#include "GroupWindow.h"
 #include "MessageBox.h"
 #include "OptionsDlg.h"
 #include "SaveFilePicker.h"
@@ -11,7 +12,12 @@
 
 void CSearchDlg::OnOptions() {
     COptionsDlg options(this);
-    options.exec();
+    if (options.exec() != QDialog::Accepted)
+        return;
+    // What is protected holds for the rows found already, in the group window too.
+    m_core.m_protected = options.m_options.ToProtected();
+    if (m_groupWindow)
+        m_groupWindow->ProtectionChanged();
 }
 
 void CSearchDlg::OnSaveResults() {

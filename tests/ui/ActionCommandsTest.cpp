@@ -9,7 +9,7 @@ TEST(ActionCommands, QuestionsNameWhatTheCommandFrees) {
     const auto question = [](ReclaimAction action, std::int64_t files, std::int64_t bytes) {
         for (const res::ActionCommand& row : res::kActionCommands)
             if (row.action == action)
-                return ActionQuestion(row, files, bytes);
+                return ActionQuestion(row.question, files, bytes);
         return QString();
     };
     EXPECT_EQ(FreedSpaceText(12, 3565158), "12 files, 3.40 MB");
