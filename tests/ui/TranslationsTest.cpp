@@ -6,6 +6,7 @@
 #include "ControlText.h"
 #include "CoreTexts.h"
 #include "DialogTemplate.h"
+#include "GroupWindow.h"
 #include "InfoDlg.h"
 #include "MenuTemplate.h"
 #include "OptionsDlg.h"
@@ -46,6 +47,8 @@ struct Language {
     const char* optionsTitle;
     const char* minimumLabel;
     const char* cancel;
+    const char* groupsTitle;  // the group window
+    const char* groupsStatus; // what its marks free once all but the keepers are marked
 };
 
 // Each text in full, as a user sees it: a translation left out or a wrong one fails here.
@@ -53,17 +56,19 @@ const Language kLanguages[] = {
     {"en_US", "&About Corvena...", "&Save Results...", "&Start Search", "Ready", "Orginal Files",
      " Duplicate Files: 2, Wasted Space: 2.00 KB, Unaccessable: 0, Total Files: 4,",
      "Are you Sure you want to Delete the Selected Duplicate & Empty Files?", "Are you Sure?",
-     "&Yes", "Options", "Mi&nimum size:", "&Cancel"},
+     "&Yes", "Options", "Mi&nimum size:", "&Cancel", "Groups", "2 files, 2.00 KB in 2 groups"},
     {"de_DE", "Ü&ber Corvena...", "&Ergebnisse speichern...", "Suche &starten", "Bereit",
      "Originaldateien",
      " Duplikate: 2, verschwendeter Platz: 2.00 KB, nicht lesbar: 0, Dateien insgesamt: 4,",
      "Möchten Sie die ausgewählten Duplikate und leeren Dateien wirklich löschen?",
-     "Sind Sie sicher?", "&Ja", "Optionen", "Mi&nimalgröße:", "&Abbrechen"},
+     "Sind Sie sicher?", "&Ja", "Optionen", "Mi&nimalgröße:", "&Abbrechen", "Gruppen",
+     "2 Dateien, 2.00 KB in 2 Gruppen"},
     {"fr_FR", "À &propos de Corvena...", "&Enregistrer les résultats...", "&Lancer la recherche",
      "Prêt", "Fichiers originaux",
      " Doublons : 2, espace perdu : 2.00 KB, inaccessibles : 0, total des fichiers : 4,",
      "Voulez-vous vraiment supprimer les doublons et fichiers vides sélectionnés ?",
-     "Êtes-vous sûr ?", "&Oui", "Options", "Mi&nimum :", "&Annuler"},
+     "Êtes-vous sûr ?", "&Oui", "Options", "Mi&nimum :", "&Annuler", "Groupes",
+     "2 fichiers, 2.00 KB dans 2 groupes"},
 };
 
 void PrintTo(const Language& language, std::ostream* os) {
@@ -126,6 +131,12 @@ TEST_P(TranslatedWindow, MenusControlsStatusAndQuestionsSpeakTheLanguage) {
         return label->text() == Q(language.minimumLabel);
     }));
     EXPECT_EQ(options.DlgItem<QPushButton>(IDCANCEL)->text(), Q(language.cancel));
+
+    CGroupWindow groups(Dlg().m_core, nullptr);
+    EXPECT_EQ(groups.windowTitle(), Q(language.groupsTitle));
+    groups.Reload();
+    groups.OnMarkAllButKeepers();
+    EXPECT_EQ(groups.StatusText(), Q(language.groupsStatus));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(kLanguages),
@@ -233,6 +244,20 @@ TEST_P(AccessKeys, DifferWithinEveryMenuAndDialog) {
     for (const DialogTemplate* dialog :
          {&kAboutTemplate, &kAddPathTemplate, &kInfoTemplate, &kOptionsTemplate})
         groups.push_back(DialogKeys(*dialog));
+    // The group window's buttons and label, and its Actions menu.
+    const CGroupWindow groupWindow(window.m_core, nullptr);
+    KeyGroup groupKeys;
+    for (const QAbstractButton* button : groupWindow.findChildren<QAbstractButton*>())
+        groupKeys.push_back(button->text());
+    for (const QLabel* label : groupWindow.findChildren<QLabel*>())
+        groupKeys.push_back(label->text());
+    groups.push_back(groupKeys);
+    for (const QMenu* menu : groupWindow.findChildren<QMenu*>()) {
+        KeyGroup menuKeys;
+        for (const QAction* action : menu->actions())
+            menuKeys.push_back(action->text());
+        groups.push_back(menuKeys);
+    }
 
     for (const KeyGroup& group : groups) {
         std::map<QChar, QString> owners;
