@@ -518,7 +518,7 @@ Jede Datei in der Liste wird gelöscht, wenn Sie auf Ja klicken.</translation>
     </message>
     <message>
         <source>Wasted</source>
-        <translation>Verschwendet</translation>
+        <translation>Vergeudet</translation>
     </message>
     <message>
         <source>Modified</source>
