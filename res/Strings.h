@@ -15,6 +15,8 @@ inline constexpr std::string_view kAboutMenuText = TRANSLATABLE("Window", "&Abou
 inline constexpr std::string_view kOptionsMenuText = TRANSLATABLE("Window", "&Options...");
 inline constexpr std::string_view kSaveResultsMenuText = TRANSLATABLE("Window", "&Save Results...");
 inline constexpr std::string_view kGroupsMenuText = TRANSLATABLE("Window", "&Groups...");
+inline constexpr std::string_view kWastedSpaceMenuText =
+    TRANSLATABLE("Window", "&Wasted Space by Folder...");
 inline constexpr std::string_view kCloseMenuText = TRANSLATABLE("Window", "&Close");
 
 // Our web site: the text of the About box's link and the host of the donation page.

@@ -660,5 +660,121 @@ Jede Datei in der Liste wird gelöscht, wenn Sie auf Ja klicken.</translation>
         <source>Select a Folder to Protect.</source>
         <translation>Wählen Sie einen Ordner, der geschützt werden soll.</translation>
     </message>
+    <message>
+        <source>&amp;Wasted Space by Folder...</source>
+        <translation>&amp;Vergeudeter Platz nach Ordnern...</translation>
+    </message>
+    <message>
+        <source>Wasted Space by Folder</source>
+        <translation>Vergeudeter Platz nach Ordnern</translation>
+    </message>
+    <message>
+        <source>%1 wasted in %2 folders; %3 pairs of folders copy each other, %4 of them full copies. As of %5.</source>
+        <translation>%1 vergeudet in %2 Ordnern; %3 Ordnerpaare kopieren einander, %4 davon vollständig. Stand: %5.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>&amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>All search paths</source>
+        <translation>Alle Suchpfade</translation>
+    </message>
+    <message>
+        <source>Treemap of Wasted Space</source>
+        <translation>Treemap des vergeudeten Platzes</translation>
+    </message>
+    <message>
+        <source>Rectangles sized by wasted space. The folders wasting the most: %1.</source>
+        <translation>Rechtecke nach vergeudetem Platz bemessen. Die Ordner, die am meisten vergeuden: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>No folder wastes space.</source>
+        <translation>Kein Ordner vergeudet Platz.</translation>
+    </message>
+    <message>
+        <source>%1
+Wasted: %2 of %3 (%4)
+Duplicates: %5
+Files: %6</source>
+        <translation>%1
+Vergeudet: %2 von %3 (%4)
+Duplikate: %5
+Dateien: %6</translation>
+    </message>
+    <message>
+        <source>Folders by Wasted Space</source>
+        <translation>Ordner nach vergeudetem Platz</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplikate</translation>
+    </message>
+    <message>
+        <source>Folders That Copy Each Other</source>
+        <translation>Ordner, die einander kopieren</translation>
+    </message>
+    <message>
+        <source>Copies In</source>
+        <translation>Kopien in</translation>
+    </message>
+    <message>
+        <source>Full Copy</source>
+        <translation>Vollständige Kopie</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Gemeinsam</translation>
+    </message>
+    <message>
+        <source>Shared Files</source>
+        <translation>Gemeinsame Dateien</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3 files (%4) have a copy in the folder below.
+%5
+%6 of %7 files (%8) have a copy in the folder above.</source>
+        <translation>%1
+%2 von %3 Dateien (%4) haben eine Kopie im Ordner darunter.
+%5
+%6 von %7 Dateien (%8) haben eine Kopie im Ordner darüber.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Name the file with .png or .svg at its end: the format follows the name.</source>
+        <translation>Geben Sie der Datei die Endung .png oder .svg: das Format richtet sich nach dem Namen.</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to</source>
+        <translation>Das Bild konnte nicht geschrieben werden in</translation>
+    </message>
 </context>
 </TS>

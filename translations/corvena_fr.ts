@@ -660,5 +660,121 @@ Tous les fichiers de la liste seront supprimés si vous cliquez sur Oui.</transl
         <source>Select a Folder to Protect.</source>
         <translation>Sélectionnez un dossier à protéger.</translation>
     </message>
+    <message>
+        <source>&amp;Wasted Space by Folder...</source>
+        <translation>Espace perdu par &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>Wasted Space by Folder</source>
+        <translation>Espace perdu par dossier</translation>
+    </message>
+    <message>
+        <source>%1 wasted in %2 folders; %3 pairs of folders copy each other, %4 of them full copies. As of %5.</source>
+        <translation>%1 perdus dans %2 dossiers ; %3 paires de dossiers se copient, dont %4 entièrement. État au %5.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Enregistrer l&apos;&amp;image...</translation>
+    </message>
+    <message>
+        <source>All search paths</source>
+        <translation>Tous les chemins de recherche</translation>
+    </message>
+    <message>
+        <source>Treemap of Wasted Space</source>
+        <translation>Carte proportionnelle de l&apos;espace perdu</translation>
+    </message>
+    <message>
+        <source>Rectangles sized by wasted space. The folders wasting the most: %1.</source>
+        <translation>Rectangles proportionnels à l&apos;espace perdu. Les dossiers qui en perdent le plus : %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>No folder wastes space.</source>
+        <translation>Aucun dossier ne perd d&apos;espace.</translation>
+    </message>
+    <message>
+        <source>%1
+Wasted: %2 of %3 (%4)
+Duplicates: %5
+Files: %6</source>
+        <translation>%1
+Perdu : %2 sur %3 (%4)
+Doublons : %5
+Fichiers : %6</translation>
+    </message>
+    <message>
+        <source>Folders by Wasted Space</source>
+        <translation>Dossiers par espace perdu</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Doublons</translation>
+    </message>
+    <message>
+        <source>Folders That Copy Each Other</source>
+        <translation>Dossiers qui se copient</translation>
+    </message>
+    <message>
+        <source>Copies In</source>
+        <translation>Copies dans</translation>
+    </message>
+    <message>
+        <source>Full Copy</source>
+        <translation>Copie complète</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>En commun</translation>
+    </message>
+    <message>
+        <source>Shared Files</source>
+        <translation>Fichiers en commun</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3 files (%4) have a copy in the folder below.
+%5
+%6 of %7 files (%8) have a copy in the folder above.</source>
+        <translation>%1
+%2 fichiers sur %3 (%4) ont une copie dans le dossier ci-dessous.
+%5
+%6 fichiers sur %7 (%8) ont une copie dans le dossier ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>Image PNG (*.png);;Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Name the file with .png or .svg at its end: the format follows the name.</source>
+        <translation>Terminez le nom du fichier par .png ou .svg : le format suit le nom.</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to</source>
+        <translation>L&apos;image n&apos;a pas pu être écrite dans</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
+#include "GroupWindow.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
 #include "SearchFlags.h"

@@ -14,6 +14,7 @@
 #include "ResultsWindow.h"
 #include "SaveFilePicker.h"
 #include "Strings.h"
+#include "WasteWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,6 +50,7 @@ struct Language {
     const char* cancel;
     const char* groupsTitle;  // the group window
     const char* groupsStatus; // what its marks free once all but the keepers are marked
+    const char* wasteTitle;   // the window of wasted space
 };
 
 // Each text in full, as a user sees it: a translation left out or a wrong one fails here.
@@ -56,19 +58,20 @@ const Language kLanguages[] = {
     {"en_US", "&About Corvena...", "&Save Results...", "&Start Search", "Ready", "Orginal Files",
      " Duplicate Files: 2, Wasted Space: 2.00 KB, Unaccessable: 0, Total Files: 4,",
      "Are you Sure you want to Delete the Selected Duplicate & Empty Files?", "Are you Sure?",
-     "&Yes", "Options", "Mi&nimum size:", "&Cancel", "Groups", "2 files, 2.00 KB in 2 groups"},
+     "&Yes", "Options", "Mi&nimum size:", "&Cancel", "Groups", "2 files, 2.00 KB in 2 groups",
+     "Wasted Space by Folder"},
     {"de_DE", "Ü&ber Corvena...", "&Ergebnisse speichern...", "Suche &starten", "Bereit",
      "Originaldateien",
      " Duplikate: 2, verschwendeter Platz: 2.00 KB, nicht lesbar: 0, Dateien insgesamt: 4,",
      "Möchten Sie die ausgewählten Duplikate und leeren Dateien wirklich löschen?",
      "Sind Sie sicher?", "&Ja", "Optionen", "Mi&nimalgröße:", "&Abbrechen", "Gruppen",
-     "2 Dateien, 2.00 KB in 2 Gruppen"},
+     "2 Dateien, 2.00 KB in 2 Gruppen", "Vergeudeter Platz nach Ordnern"},
     {"fr_FR", "À &propos de Corvena...", "&Enregistrer les résultats...", "&Lancer la recherche",
      "Prêt", "Fichiers originaux",
      " Doublons : 2, espace perdu : 2.00 KB, inaccessibles : 0, total des fichiers : 4,",
      "Voulez-vous vraiment supprimer les doublons et fichiers vides sélectionnés ?",
      "Êtes-vous sûr ?", "&Oui", "Options", "Mi&nimum :", "&Annuler", "Groupes",
-     "2 fichiers, 2.00 KB dans 2 groupes"},
+     "2 fichiers, 2.00 KB dans 2 groupes", "Espace perdu par dossier"},
 };
 
 void PrintTo(const Language& language, std::ostream* os) {
@@ -137,6 +140,10 @@ TEST_P(TranslatedWindow, MenusControlsStatusAndQuestionsSpeakTheLanguage) {
     groups.Reload();
     groups.OnMarkAllButKeepers();
     EXPECT_EQ(groups.StatusText(), Q(language.groupsStatus));
+
+    Dlg().OnWastedSpace();
+    ASSERT_NE(Dlg().WasteWindow(), nullptr);
+    EXPECT_EQ(Dlg().WasteWindow()->windowTitle(), Q(language.wasteTitle));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(kLanguages),
@@ -232,7 +239,7 @@ TEST_P(AccessKeys, DifferWithinEveryMenuAndDialog) {
     std::vector<KeyGroup> groups;
     AddMenu(kPathsMenu.items, groups);
     AddMenu(kResultsMenu.items, groups);
-    const CSearchDlg window;
+    CSearchDlg window;
     KeyGroup windowMenu;
     for (const QAction* action : window.WindowMenu()->actions())
         if (!action->isSeparator())
@@ -252,6 +259,11 @@ TEST_P(AccessKeys, DifferWithinEveryMenuAndDialog) {
     for (const QLabel* label : groupWindow.findChildren<QLabel*>())
         groupKeys.push_back(label->text());
     groups.push_back(groupKeys);
+    window.OnWastedSpace();
+    KeyGroup wasteKeys;
+    for (const QAbstractButton* button : window.WasteWindow()->findChildren<QAbstractButton*>())
+        wasteKeys.push_back(button->text());
+    groups.push_back(wasteKeys);
     for (const QMenu* menu : groupWindow.findChildren<QMenu*>()) {
         KeyGroup menuKeys;
         for (const QAction* action : menu->actions())
