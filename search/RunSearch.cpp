@@ -14,6 +14,7 @@ void CSearchCore::RunSearch() {
     m_saFiles.clear();
     m_saFileSizes.clear();
     m_records.Clear();
+    m_scanStatuses.clear();
 
     m_reporter.DeleteAllRows();
     m_reporter.SetRange64(100);

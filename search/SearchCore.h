@@ -142,6 +142,10 @@ private:
     CRunPlan Plan() const;
     std::optional<CRunPlan> m_plan;
     CFolderPrefetch* m_prefetch = nullptr;
+    // With size limits, the scan's own status of each file it lists (not regular where it has
+    // none), so that the size pass asks only for the files the scan could not tell. Emptied
+    // by the size pass.
+    std::vector<FileStatus> m_scanStatuses;
     // The worker's per-file status text, reused so that it is not allocated for every file.
     std::string m_statusText;
 };
