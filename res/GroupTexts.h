@@ -20,7 +20,7 @@ inline constexpr std::string_view kGroupListName = "Duplicate Groups";
 // folder and time with the group's figures; a copy's row its own name, folder, size and time.
 inline constexpr std::array<std::string_view, 7> kGroupColumns{
     "Name", "Folder", "Copies", "Size", "Wasted", "Modified", "Checksum"};
-inline constexpr std::array<int, 7> kGroupColumnWidths{200, 300, 60, 80, 80, 140, 80};
+inline constexpr std::array<int, 7> kGroupColumnWidths{200, 300, 60, 80, 80, 170, 80};
 
 // What a copy's row says of it, beside its name, to screen readers and in its tip.
 inline constexpr std::string_view kKeeperText = "keeper";
