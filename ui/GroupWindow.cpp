@@ -55,6 +55,8 @@ CGroupWindow::CGroupWindow(const CSearchCore& core, QWidget* parent)
     connect(&m_model, &CGroupTreeModel::MarksChanged, this, &CGroupWindow::ShowMarks);
     resize(kInitialSize);
     ShowMarks();
+    // Space and the Menu key work on the tree as soon as the window opens.
+    m_tree->setFocus();
 }
 
 void CGroupWindow::InitRuleBar(QBoxLayout* layout) {

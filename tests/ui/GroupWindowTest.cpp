@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -160,6 +161,7 @@ TEST_F(GroupWindowTest, ActionsAskWithWhatTheMarksFree) {
 TEST_F(GroupWindowTest, MenuKeyOpensTheActionsBelowTheCurrentRow) {
     m_window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    EXPECT_EQ(QApplication::focusWidget(), m_window.Tree());
     MakeCurrent(Row(0, 1));
     const QRect row = m_window.Tree()->visualRect(Row(0, 1));
     const std::optional<MenuSeen> seen =
