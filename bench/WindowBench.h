@@ -3,7 +3,7 @@
 // What the benches of the windows share: a reporter that keeps nothing, milliseconds, handling
 // what is pending, a button found by its text, and the longest time the UI thread went without
 // handling its events (a 1 ms timer's longest gap).
-#include "SearchReporter.h"
+#include "NullReporter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,18 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-class NullReporter : public CSearchReporter {
-public:
-    void SetStatusText(const std::string&) override {}
-    void SetRange64(std::int64_t) override {}
-    void SetPos64(std::int64_t) override {}
-    void AddResultRow(int, const std::string&, const std::string&, const std::string&,
-                      const std::string&) override {}
-    void DeleteAllRows() override {}
-    void RunFailed(const std::string&) override {}
-    void UnlockControls() override {}
-};
 
 inline double Ms(const QElapsedTimer& t) {
     return t.nsecsElapsed() / 1e6;

@@ -14,6 +14,7 @@ inline constexpr std::string_view kAboutMenuText = "&About Corvena...";
 inline constexpr std::string_view kOptionsMenuText = "&Options...";
 inline constexpr std::string_view kSaveResultsMenuText = "&Save Results...";
 inline constexpr std::string_view kGroupsMenuText = "&Groups...";
+inline constexpr std::string_view kWastedSpaceMenuText = "&Wasted Space by Folder...";
 inline constexpr std::string_view kCloseMenuText = "&Close";
 
 // Our web site: the text of the About box's link and the host of the donation page.

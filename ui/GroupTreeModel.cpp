@@ -1,9 +1,9 @@
 #include "GroupTreeModel.h"
 
-#include "FormatSize.h"
 #include "GroupTexts.h"
 #include "PathText.h"
 #include "SearchCore.h"
+#include "SizeText.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -30,10 +30,6 @@ std::string_view FolderOf(std::string_view path) {
     if (slash == std::string_view::npos)
         return {};
     return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
-}
-
-QString SizeText(std::int64_t bytes) {
-    return QString::fromStdString(FormatSize(bytes));
 }
 
 // A file time in the user's locale: the one text here that is not the C locale's.

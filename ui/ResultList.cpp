@@ -180,6 +180,21 @@ std::vector<int> CResultList::RowRecords() const {
     return records;
 }
 
+void CResultList::SelectRecords(const std::vector<int>& records) {
+    std::vector<char> wanted(m_core.RecordCount(), 0);
+    for (const int k : records)
+        if (k >= 0 && static_cast<std::size_t>(k) < wanted.size())
+            wanted[static_cast<std::size_t>(k)] = 1;
+    std::vector<int> rows;
+    for (int row = 0; row < m_model.rowCount(); ++row)
+        if (const std::size_t k = static_cast<std::size_t>(m_model.RecordAt(row));
+            k < wanted.size() && wanted[k])
+            rows.push_back(row);
+    SelectRowsTopDown(*m_view.selectionModel(), rows);
+    if (!rows.empty())
+        m_view.scrollTo(m_model.index(rows.front(), 0));
+}
+
 bool CResultList::Confirm(std::string_view question, bool warning) {
     using platform::MessageBox;
     return MessageBox::Show(&m_window,

@@ -52,6 +52,9 @@ public:
 
     // The records of the rows, top first, as they are shown.
     std::vector<int> RowRecords() const;
+    // Makes the rows of these records the selection, the top one current and scrolled to; a
+    // record with no row (removed, or freed) is passed over.
+    void SelectRecords(const std::vector<int>& records);
 
 signals:
     // Delete All was confirmed over these records, the rows' from the top: the window runs it.

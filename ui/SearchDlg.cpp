@@ -18,6 +18,7 @@
 #include "SearchLayout.h"
 #include "SearchOptions.h"
 #include "Strings.h"
+#include "WasteWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,6 +59,7 @@ constexpr CommandHandler kCommandHandlers[] = {
     {res::IDM_OPTIONS, &CSearchDlg::OnOptions},
     {res::IDM_SAVE_RESULTS, &CSearchDlg::OnSaveResults},
     {res::IDM_GROUPS, &CSearchDlg::OnGroups},
+    {res::IDM_WASTED_SPACE, &CSearchDlg::OnWastedSpace},
     {res::ID_PATHS_ADD, &CSearchDlg::OnAddPath},
     {res::ID_PATHS_REMOVE_SELECTED, &CSearchDlg::OnRemoveSelectedPaths},
     {res::ID_PATHS_REMOVE_ALL, &CSearchDlg::OnRemoveAllPaths},
@@ -115,6 +117,9 @@ void CSearchDlg::InitWindowMenu() {
     m_saveResultsAction->setData(res::IDM_SAVE_RESULTS);
     m_groupsAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kGroupsMenuText));
     m_groupsAction->setData(res::IDM_GROUPS);
+    m_wastedSpaceAction =
+        m_windowMenu->addAction(ControlText::FromTemplate(res::kWastedSpaceMenuText));
+    m_wastedSpaceAction->setData(res::IDM_WASTED_SPACE);
     m_windowMenu->addSeparator();
     m_closeAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kCloseMenuText));
     connect(m_windowMenu, &QMenu::triggered, this,
@@ -165,6 +170,12 @@ void CSearchDlg::InitResultList() {
     connect(m_results, &CResultList::FreeingConfirmed, this, &CSearchDlg::OnFreeCopies);
     connect(m_results, &CResultList::ShowGroupRequested, this, &CSearchDlg::OnShowGroup);
     connect(m_results, &CResultList::RowsRemoved, this, &CSearchDlg::GroupsChanged);
+    connect(&m_resultModel, &CResultListModel::RowsDropped, this, [this] {
+        m_wasteWindowBehind = m_wasteWindow != nullptr;
+        // The records are the worker's while it runs: the figures wait for its end.
+        if (m_runState == RunState::Idle)
+            RefreshWasteWindow();
+    });
 }
 
 void CSearchDlg::ApplyRunState(RunState state) {
@@ -200,6 +211,15 @@ void CSearchDlg::ApplyRunState(RunState state) {
     m_groupsAction->setEnabled(idle);
     if (m_groupWindow)
         m_groupWindow->SetBusy(!idle);
+    m_wastedSpaceAction->setEnabled(idle);
+    if (state == RunState::Searching && m_wasteWindow)
+        m_wasteWindow->close();
+    // A worker on the rows may change records it leaves listed too (a freed original's
+    // duplicates then name their keeper): its end takes the figures again in any case.
+    if (rows && m_wasteWindow)
+        m_wasteWindowBehind = true;
+    if (idle && m_wasteWindowBehind)
+        RefreshWasteWindow();
 }
 
 void CSearchDlg::OnAddPath() {

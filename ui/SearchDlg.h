@@ -9,13 +9,17 @@
 #include "TemplateDialog.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QStandardItemModel>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CGroupWindow;
 class CLabelProgressCtrl;
+class CFolderFigures;
+class CWasteWindow;
 class QAction;
 class QMenu;
 class QTreeView;
@@ -60,6 +64,12 @@ public:
     void OnShowGroup(int record);
     // The group window once opened; null before.
     CGroupWindow* GroupWindow() const { return m_groupWindow; }
+    // Where the wasted space lies, in a window of its own, from the records as they are now
+    // and as rows go; chosen again, the open window comes to the front. A click there selects
+    // rows here.
+    void OnWastedSpace();
+    // That window while it is open, else nothing.
+    CWasteWindow* WasteWindow() const;
     // A command chosen from one of the window's menus.
     void OnCommand(int command);
 
@@ -110,6 +120,10 @@ private:
     void OnPathsRightClick();
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
+    // Where the wasted space lies among the records listed now (SearchDlgOptions.cpp).
+    std::unique_ptr<const CFolderFigures> TakeFolderFigures() const;
+    // The figures of the open window taken anew, after rows were dropped.
+    void RefreshWasteWindow();
     void ApplyLayout();
 
     QStandardItemModel m_pathModel;
@@ -118,11 +132,16 @@ private:
     QAction* m_optionsAction = nullptr;
     QAction* m_saveResultsAction = nullptr;
     QAction* m_groupsAction = nullptr;
+    QAction* m_wastedSpaceAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
     CGroupWindow* m_groupWindow = nullptr;
     // The group window shows the groups of the records as they are (false: read them again).
     bool m_groupsRead = false;
+    // Its figures name records by index, which a new search gives to other records: it closes
+    // when one starts. Rows dropped while a worker runs are counted in once it is done.
+    QPointer<CWasteWindow> m_wasteWindow;
+    bool m_wasteWindowBehind = false;
     // Declared after m_core: destroyed first, each stops its thread and waits for it, so no
     // worker outlives the state it works on.
     CSearchWorker m_searchWorker{m_core};
