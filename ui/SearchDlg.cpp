@@ -230,7 +230,7 @@ void CSearchDlg::OnAddPath() {
     if (const auto overlapped = FindOverlap(path, m_core.m_saSearchPaths)) {
         const std::string text = OverlapMessage(m_core.m_saSearchPaths[*overlapped]);
         platform::MessageBox::Show(this, {platform::PathText::ToDisplay(text),
-                                          ControlText::FromTemplate(kOverlapCaption),
+                                          ControlText::FromCore(kOverlapCaption),
                                           platform::MessageBox::Icon::Warning});
         return;
     }
