@@ -42,6 +42,7 @@ int CSearchCore::ScanDirectory(std::string path) {
     CDirectoryWalker walker(m_prefetch);
     if (wasEmpty || !walker.EnterTop(std::move(path)) || !SearchActive())
         return 0;
+    m_folderTree.Enter(walker.PathLength(), m_saFiles.size());
 
     std::string text;
     auto showText = [&](bool running) {
@@ -52,6 +53,7 @@ int CSearchCore::ScanDirectory(std::string path) {
     // The top folder's outcome is the scan's; a folder left shows, in its parent, the text
     // that follows every entry.
     auto leave = [&](bool readToEnd) {
+        m_folderTree.Leave(m_saFiles.size());
         walker.Leave();
         result = readToEnd ? 1 : 0;
         if (walker.InFolder())
@@ -84,6 +86,7 @@ int CSearchCore::ScanDirectory(std::string path) {
         } else if (entry.d_type == DT_DIR && !dots) {
             ++m_nDirsFound;
             if (walker.Enter(name)) {
+                m_folderTree.Enter(walker.PathLength(), m_saFiles.size());
                 if (!SearchActive())
                     leave(false);
                 continue;

@@ -61,6 +61,8 @@ public:
         return *entry;
     }
 
+    // The length of the current folder's path.
+    std::size_t PathLength() const { return m_levels.back().pathLength; }
     // The full path of the named entry of the current folder, valid until the next call.
     const std::string& PathOf(const char* name) {
         m_path.resize(m_levels.back().pathLength);

@@ -74,6 +74,7 @@ void CSearchCore::FindDuplicates() {
     }
     std::vector<FileStatus>().swap(m_scanStatuses);
 
+    m_folderTree.AddSizes(sizes, m_saFileSizes.size());
     CDuplicateMatcher(
         {m_saFiles, m_saFileSizes, identities, std::move(sizes), m_crcTable, m_bFastCrc != 0, plan},
         *this)

@@ -12,6 +12,7 @@ void CSearchCore::RunSearch() {
     m_nWastedBytes = 0;
 
     m_saFiles.clear();
+    m_folderTree.Clear();
     m_saFileSizes.clear();
     m_records.Clear();
     m_scanStatuses.clear();
