@@ -7,39 +7,17 @@
 // their file system, as a user's would be.
 //
 //     bench_list_freeing FOLDER [PAIRS [trash|link]]   (default 10,000 pairs, trash)
-#include "SearchDlg.h"
-
+#include "FreeingBench.h"
 #include "ResourceIds.h"
-#include "WindowBench.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeView>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-namespace {
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-void WaitIdle(const CSearchDlg& dialog) {
-    while (dialog.GetRunState() != CSearchDlg::RunState::Idle)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -74,18 +52,7 @@ int main(int argc, char** argv) {
 
     QElapsedTimer run;
     UiGapClock gaps;
-    // The question's Yes starts the clock.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answer.stop();
-        run.start();
-        gaps.Start();
-        box->button(QMessageBox::Yes)->click();
-    });
-    answer.start(10);
+    CYesAnswer answer(run, gaps);
     dialog.m_results->OnReclaimSelected(link ? ReclaimAction::HardLink : ReclaimAction::Trash);
     WaitIdle(dialog);
     gaps.Stop();
