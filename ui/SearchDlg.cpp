@@ -15,6 +15,7 @@
 #include "ResourceIds.h"
 #include "SearchFlags.h"
 #include "SearchLayout.h"
+#include "SearchPathCheck.h"
 #include "Strings.h"
 
 #include <QAction>
@@ -137,6 +138,7 @@ void CSearchDlg::InitPathList() {
     for (int c = 0; c < int(res::kPathColumns.size()); ++c)
         m_listPaths->setColumnWidth(c, res::kPathColumns[size_t(c)].width);
     m_listPaths->setContextMenuPolicy(Qt::CustomContextMenu);
+    setAcceptDrops(true);
     connect(m_listPaths, &QWidget::customContextMenuRequested, this,
             &CSearchDlg::OnPathsRightClick);
     connect(DlgItem<QPushButton>(res::IDC_SEARCH_ADD_PATH), &QPushButton::clicked, this,
@@ -194,7 +196,24 @@ void CSearchDlg::OnAddPath() {
     CAddPathDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::string& path = dialog.m_strPath;
+    AddExistingPath(dialog.m_strPath);
+}
+
+void CSearchDlg::AddSearchPaths(const std::vector<std::string>& paths) {
+    for (const std::string& given : paths) {
+        const std::string path = FolderToSearch(given);
+        if (!SearchPathExists(path)) {
+            platform::MessageBox::Show(this, {ControlText::FromTemplate(kPathMissingMessage),
+                                              ControlText::FromTemplate(res::kPathMissingCaption),
+                                              platform::MessageBox::Icon::Error,
+                                              platform::MessageBox::Buttons::Ok, true});
+            continue;
+        }
+        AddExistingPath(path);
+    }
+}
+
+void CSearchDlg::AddExistingPath(const std::string& path) {
     if (const auto overlapped = FindOverlap(path, m_core.m_saSearchPaths)) {
         const std::string text = OverlapMessage(m_core.m_saSearchPaths[*overlapped]);
         platform::MessageBox::Show(this, {platform::PathText::ToDisplay(text),

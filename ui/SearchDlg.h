@@ -48,6 +48,10 @@ public:
     void OnAddPath();
     void OnRemoveSelectedPaths();
     void OnRemoveAllPaths();
+    // Adds each path, in order, as the add-path dialog's OK would, with its checks and
+    // messages; a file stands for the folder that holds it. For folders dropped on the window
+    // or given when the program starts.
+    void AddSearchPaths(const std::vector<std::string>& paths);
     // The About box, from the window menu or F1.
     void OnAbout();
     // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
@@ -84,6 +88,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Local files dropped anywhere on the window add their folders (SearchDlgDrop.cpp); a
+    // drop is refused while a worker runs, and when it carries no local file.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Enter where no button takes it ends the program, but only while no worker runs.
     void OnOK() override;
 
@@ -97,6 +106,8 @@ private:
     // A worker has given the controls back (its last report has been shown).
     void OnControlsUnlocked();
     void OnPathsRightClick();
+    // Adds a path that exists unless it overlaps a listed one, which a box then says.
+    void AddExistingPath(const std::string& path);
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
     void ApplyLayout();
