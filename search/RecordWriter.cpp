@@ -14,6 +14,7 @@ public:
     struct Run {
         const CSearchCore& core;
         const std::vector<int>& records;
+        const CKeepChoice* keep;
     };
 
     virtual void Head(std::string& out, bool outcomes) const = 0;
@@ -55,7 +56,10 @@ public:
                 out.append(outcome->dryRun ? outcome->kind.would : outcome->kind.done);
             else
                 out.append(ResultWord(*outcome)).append(" (").append(outcome->reason).append(")");
-            out.append(": ").append(EscapeForLine(r.duplicate)).append("\n");
+            out.append(": ").append(EscapeForLine(r.duplicate));
+            if (!outcome->kept.empty())
+                out.append(" (kept: ").append(EscapeForLine(outcome->kept)).append(")");
+            out.append("\n");
             return;
         }
         out.append(r.crc).append("  ").append(r.size).append("  ");
@@ -128,6 +132,8 @@ public:
             out.append(", \"result\": ").append(JsonString(ResultWord(*outcome)));
             out.append(", \"reason\": ")
                 .append(outcome->reason.empty() ? "null" : JsonString(outcome->reason));
+            if (!outcome->kept.empty())
+                out.append(", \"keep\": ").append(JsonString(outcome->kept));
         }
         out.append("}");
     }
@@ -171,7 +177,15 @@ private:
                 out.append(d == 0 ? "" : ", ");
                 out.append(JsonString(run.core.Record(listed[g][d])->duplicate));
             }
-            out.append("]}");
+            out.append("]");
+            if (run.keep) {
+                const std::vector<CMatchedFile> copies =
+                    CopiesOf(run.core, groups, groups.GroupOf(listed[g].front()));
+                out.append(", \"keep\": ")
+                    .append(JsonString(
+                        copies[ChooseKeeper(copies, *run.keep, run.core.m_protected)].path));
+            }
+            out.append("}");
         }
         out.append(listed.empty() ? "],\n" : "\n],\n");
     }
@@ -245,8 +259,42 @@ std::vector<int> AllRecords(const CSearchCore& core) {
     return records;
 }
 
+namespace {
+
+// For xargs -0 where keepers are chosen: an empty file's path in its place, and in the place of
+// each group's first record every copy of the group but its keeper and the protected ones.
+bool WriteCopiesToFree(const CSearchCore& core, const std::vector<int>& records,
+                       const CKeepChoice& keep, std::FILE* out) {
+    const CResultGroups groups(core);
+    std::vector<bool> written(groups.Count(), false);
+    bool ok = true;
+    for (const int k : records) {
+        const std::optional<CRecordView> record = core.Record(k);
+        if (!record || !record->Listed())
+            continue;
+        std::string text;
+        const std::size_t g = groups.GroupOf(k);
+        if (record->EmptyFile()) {
+            text.append(record->duplicate).push_back('\0');
+        } else if (g != CResultGroups::kNone && !written[g]) {
+            written[g] = true;
+            const std::vector<CMatchedFile> copies = CopiesOf(core, groups, g);
+            const std::size_t keeper = ChooseKeeper(copies, keep, core.m_protected);
+            for (std::size_t c = 0; c < copies.size(); ++c)
+                if (c != keeper && !core.m_protected.CoversPath(copies[c].path))
+                    text.append(copies[c].path).push_back('\0');
+        }
+        ok = ok && Write(out, text);
+    }
+    return ok && !std::ferror(out);
+}
+
+} // namespace
+
 bool WriteRecords(const CSearchCore& core, const std::vector<int>& records, RecordFormat format,
-                  std::FILE* out) {
+                  std::FILE* out, const CKeepChoice* keep) {
+    if (keep && format == RecordFormat::Null)
+        return WriteCopiesToFree(core, records, *keep, out);
     const CFormatWriter& writer = WriterOf(format);
     std::string text;
     writer.Head(text, false);
@@ -258,7 +306,7 @@ bool WriteRecords(const CSearchCore& core, const std::vector<int>& records, Reco
         ok = Write(out, text);
     }
     text.clear();
-    const CFormatWriter::Run run{core, records};
+    const CFormatWriter::Run run{core, records, keep};
     writer.Foot(text, records.size(), &run);
     ok = ok && Write(out, text);
     return ok && !std::ferror(out);
