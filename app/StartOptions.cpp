@@ -1,5 +1,8 @@
 #include "StartOptions.h"
 
+#include "ControlText.h"
+#include "Strings.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -27,20 +30,18 @@ std::vector<std::string> Folders(int argc, char** argv) {
 } // namespace
 
 CStartOptions ParseStartOptions(int argc, char** argv) {
+    using ControlText::FromTemplate;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Finds duplicate files below the folders given and lets you remove the copies you do "
-        "not need. Each FOLDER is added to the search paths as the Add a Search Path dialog "
-        "adds it; a file adds the folder that holds it."));
+    parser.setApplicationDescription(FromTemplate(res::kStartDescription));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
+                                  FromTemplate(res::kStartHelpOption));
     parser.addOption(help);
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and exit."));
+                                     FromTemplate(res::kStartVersionOption));
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("A folder to search (any number)."),
-                                 QStringLiteral("[FOLDER]..."));
+    parser.addPositionalArgument(FromTemplate(res::kStartFolderName),
+                                 FromTemplate(res::kStartFolderText),
+                                 FromTemplate(res::kStartFolderSyntax));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -48,8 +49,8 @@ CStartOptions ParseStartOptions(int argc, char** argv) {
     CStartOptions options;
     if (!parser.parse(arguments)) {
         options.action = CStartOptions::Action::BadArguments;
-        options.text = QStringLiteral("corvena: %1\nTry 'corvena --help'.\n")
-                           .arg(parser.errorText())
+        options.text = (QStringLiteral("corvena: ") + parser.errorText() + QLatin1Char('\n') +
+                        FromTemplate(res::kStartTryHelp) + QLatin1Char('\n'))
                            .toStdString();
     } else if (parser.isSet(help)) {
         options.action = CStartOptions::Action::Help;

@@ -58,4 +58,17 @@ inline constexpr std::string_view kSaveFormatUnknownText =
 // Followed by the file's name and, on the next line, the reason.
 inline constexpr std::string_view kSaveFailedText = "The results could not be written to";
 
+// The window's command line, `corvena [FOLDER]...`: its --help text and its refusal of an
+// option it does not know (followed by the parser's reason, then kStartTryHelp).
+inline constexpr std::string_view kStartDescription =
+    "Finds duplicate files below the folders given and lets you remove the copies you do not "
+    "need. Each FOLDER is added to the search paths as the Add a Search Path dialog adds it; a "
+    "file adds the folder that holds it.";
+inline constexpr std::string_view kStartHelpOption = "Print this help and exit.";
+inline constexpr std::string_view kStartVersionOption = "Print the version and exit.";
+inline constexpr std::string_view kStartFolderName = "FOLDER";
+inline constexpr std::string_view kStartFolderText = "A folder to search (any number).";
+inline constexpr std::string_view kStartFolderSyntax = "[FOLDER]...";
+inline constexpr std::string_view kStartTryHelp = "Try 'corvena --help'.";
+
 } // namespace res

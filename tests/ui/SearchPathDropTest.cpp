@@ -33,27 +33,28 @@ QUrl FileUrl(const std::string& path) {
 
 class PathDrop : public ::testing::Test {
 protected:
-    // Drags the URLs over `target` (the path list's viewport or the window) and drops them;
-    // every box that opens is answered with OK and returned. accepted: whether the window took
-    // the drop.
+    // Drags the URLs over `target` (the path list's viewport or the window) and drops them,
+    // the events going wherever Qt sends a drag over that widget; every box that opens is
+    // answered with OK and returned. accepted: whether the window took the drop.
     std::vector<Box> Drop(QWidget* target, const QList<QUrl>& urls, bool* accepted = nullptr) {
         m_dialog.show();
-        QMimeData mime;
-        mime.setUrls(urls);
-        const QPoint at = target->mapTo(target->window(), target->rect().center());
-        QWidget* window = target->window();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &enter);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        if (enter.isAccepted())
-            QApplication::sendEvent(window, &drop);
-        if (accepted)
-            *accepted = enter.isAccepted() && drop.isAccepted();
         std::vector<Box> boxes;
         ModalAnswerer answerer({ModalAnswerer::AnswerBox(&boxes), ModalAnswerer::AnswerBox(&boxes),
-                                ModalAnswerer::AnswerBox(&boxes)},
-                               300);
-        QTest::qWait(350);
+                                ModalAnswerer::AnswerBox(&boxes)});
+        QMimeData mime;
+        mime.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        if (enter.isAccepted())
+            QApplication::sendEvent(target, &drop);
+        if (accepted)
+            *accepted = enter.isAccepted() && drop.isAccepted();
+        // The paths are added once the drop has ended: from the next turn of the event loop,
+        // which returns when the last box is answered.
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(answerer.GaveUp());
         return boxes;
     }
 
