@@ -22,6 +22,9 @@ constexpr ControlTemplate kAboutControls[] = {
 
 } // namespace
 
+const ControlTemplate kAboutMenuHint{
+    IDC_STATIC, ControlKind::Static, kWindowMenuHint, 11, 79, 242, 8, kNoPrefix};
+
 const DialogTemplate kAboutTemplate{IDD_ABOUTBOX, "About...",    260, 92, 8,
                                     kModalFrame,  kAboutControls};
 

@@ -14,6 +14,9 @@ inline constexpr std::string_view kAboutMenuText = "&About Corvena...";
 inline constexpr std::string_view kOptionsMenuText = "&Options...";
 inline constexpr std::string_view kSaveResultsMenuText = "&Save Results...";
 inline constexpr std::string_view kCloseMenuText = "&Close";
+// The About box's hint at how that menu opens.
+inline constexpr std::string_view kWindowMenuHint =
+    "Window menu: Alt+Space, or right-click the window's background.";
 
 // Our web site: the text of the About box's link and the host of the donation page.
 inline constexpr std::string_view kWebHost = "www.twinlook.org";

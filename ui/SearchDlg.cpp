@@ -116,6 +116,10 @@ void CSearchDlg::InitWindowMenu() {
             [this](const QAction* action) { OnCommand(action->data().toInt()); });
     // Close is the window's own command, not one of ours.
     connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
+    // Alt+Space opens it where the window manager's own would open: at the window's top left.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { m_windowMenu->exec(mapToGlobal(QPoint(0, 0))); });
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &CSearchDlg::OnAbout);
 }
