@@ -329,7 +329,9 @@ would free. Each FOLDER must be a folder that exists (else exit status 2);
 paths are compared byte for byte as the search writes them.
 
 While the search runs, standard error shows how far it got (when it is a
-terminal); the summary line goes to standard error at the end.
+terminal): the files done and, while they are compared, the bytes read of the
+bytes to read and about how long is left. The summary line goes to standard
+error at the end.
 Ctrl-C stops the search, prints what was found so far and exits with 130;
 a second Ctrl-C ends the program at once.
 

@@ -48,7 +48,8 @@ std::size_t TerminalColumns(int fd) {
 }
 
 // Redraws the latest status text in place until the run is over (the files found, then how
-// many of them are done), and erases it at the end. Nothing when err is not a terminal.
+// many of them are done, with the bytes read and the time left), and erases it at the end. Nothing
+// when err is not a terminal.
 void ShowProgress(CTerminalReporter& reporter, std::FILE* err) {
     const int fd = fileno(err);
     const bool terminal = fd >= 0 && isatty(fd) != 0;
@@ -56,7 +57,7 @@ void ShowProgress(CTerminalReporter& reporter, std::FILE* err) {
     while (!reporter.WaitForEnd(kRedrawMilliseconds)) {
         if (!terminal)
             continue;
-        std::string text = WithoutLeadingSpaces(reporter.Status());
+        std::string text = reporter.ProgressLine();
         const std::size_t columns = TerminalColumns(fd);
         if (text.size() >= columns)
             text.resize(columns - 1);

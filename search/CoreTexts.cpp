@@ -2,6 +2,7 @@
 
 #include "FormatSize.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cstdarg>
@@ -88,6 +89,21 @@ void FormatStatusSearching(std::string& out, std::uint32_t fileNumber, std::int6
     AppendNumber(out, fileNumber);
     out.append(" of ");
     AppendNumber(out, files);
+}
+
+std::string StatusBytesRead(std::int64_t read, std::int64_t toRead,
+                            std::optional<std::int64_t> secondsLeft) {
+    std::string text = FormatSize(read) + " of " + FormatSize(toRead) + " read";
+    if (!secondsLeft)
+        return text;
+    const std::int64_t seconds = std::max<std::int64_t>(*secondsLeft, 1);
+    if (seconds < 60)
+        return text + ", about " + std::to_string((seconds + 4) / 5 * 5) + " s left";
+    const std::int64_t minutes = (seconds + 30) / 60;
+    if (minutes < 60)
+        return text + ", about " + std::to_string(minutes) + " min left";
+    return text + ", about " + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) +
+           " min left";
 }
 
 std::string StatusSearching(std::uint32_t fileNumber, std::int64_t files) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ std::string StatusSearching(std::uint32_t fileNumber, std::int64_t files);
 // The two above into a reused string: they follow every file of a run.
 void FormatStatusReadingSizeOf(std::string& out, std::uint32_t fileNumber, std::int64_t files);
 void FormatStatusSearching(std::string& out, std::uint32_t fileNumber, std::int64_t files);
+
+// How far the matching pass has read: "1.20 GB of 3.40 GB read", then ", about 40 s left"
+// once the time left is known (seconds, said in steps of 5 s, of a minute from a minute up).
+std::string StatusBytesRead(std::int64_t read, std::int64_t toRead,
+                            std::optional<std::int64_t> secondsLeft);
 
 // The summary of a run; the wasted space is formatted with FormatSize.
 std::string StatusSummary(std::int64_t duplicates, std::int64_t wastedBytes,

@@ -11,6 +11,7 @@
 #include "RunPlan.h"
 #include "SearchFilters.h"
 #include "SearchReporter.h"
+#include "TimeLeft.h"
 
 #include <cstdint>
 #include <mutex>
@@ -128,6 +129,7 @@ private:
 
     // What matching tells the core.
     void ReportTurn(std::uint32_t i) override;
+    void ReportBytesRead(std::int64_t read, std::int64_t toRead) override;
     void ReserveRecords(std::size_t more) override { m_records.Reserve(RecordCount() + more); }
     void AddDuplicateRecord(std::size_t original, std::size_t duplicate, const std::string& crcText,
                             const FileStatus& originalIdentity,
@@ -144,4 +146,7 @@ private:
     CFolderPrefetch* m_prefetch = nullptr;
     // The worker's per-file status text, reused so that it is not allocated for every file.
     std::string m_statusText;
+    // The matching pass's time left, on the steady clock, and when it was last told.
+    CTimeLeft m_timeLeft;
+    double m_bytesToldAt = 0;
 };

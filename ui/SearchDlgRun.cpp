@@ -25,6 +25,14 @@ void CSearchDlg::InitRunHandlers() {
             [this](std::int64_t total) { m_progress->SetRange64(total); });
     connect(&m_reporter, &CDialogReporter::PosChanged, this,
             [this](std::int64_t count) { m_progress->SetPos64(count); });
+    // Beside the status line, never in it: the progress control's tooltip and what it tells
+    // a screen reader besides its name.
+    connect(&m_reporter, &CDialogReporter::ReadProgressChanged, this,
+            [this](const std::string& text) {
+                const QString shown = ControlText::FromTemplate(text);
+                m_progress->setToolTip(shown);
+                m_progress->setAccessibleDescription(shown);
+            });
     connect(&m_reporter, &CDialogReporter::ControlsUnlocked, this, &CSearchDlg::OnControlsUnlocked);
     // The rows found so far stay; the box opens once the report that carried the failure is
     // done with, over a window whose controls are back.

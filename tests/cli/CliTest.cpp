@@ -171,7 +171,8 @@ TEST(Cli, CtrlCStopsTheSearchAndPrintsTheSummarySoFar) {
     EXPECT_LT(took, std::chrono::seconds(60));
 }
 
-// On a terminal the progress line is redrawn in place and erased before the summary.
+// On a terminal the progress line is redrawn in place and erased before the summary; while
+// matching it tells the bytes read of the two files.
 TEST(Cli, ProgressOnATerminalIsErasedAtTheEnd) {
     if (const std::string why = NoTerminal(); !why.empty())
         GTEST_SKIP() << why;
@@ -182,7 +183,8 @@ TEST(Cli, ProgressOnATerminalIsErasedAtTheEnd) {
     }
     const Outcome o = RunCli(tree, {(tree / "big")}, {.interrupt = true, .terminal = true});
     EXPECT_EQ(o.status, 130);
-    const std::string progress = "\rSearching For Duplicates: 1 of 2\033[K";
+    const std::string progress =
+        "\rSearching For Duplicates: 1 of 2 - 0.00 bytes of 16.00 GB read\033[K";
     const std::size_t shown = o.err.find(progress);
     ASSERT_NE(shown, std::string::npos) << o.err;
     // The terminal turns each line end into CR LF.
