@@ -11,17 +11,20 @@
 
 namespace {
 
-// Whether the filters leave the entry out: its name matches an exclude pattern, or it is a
-// file outside the size limits. The size then comes from one status query here, relative to
+// Whether the filters leave the entry out: its name matches an exclude pattern, it is a
+// folder on another file system than the top folder's while the search stays on one, or it
+// is a file outside the size limits. The size then comes from one status query here, relative to
 // the open folder, and only while limits are set; a file whose size cannot be told is kept,
 // and the size pass counts it as unreadable.
 bool LeftOut(const CSearchFilters& filters, const dirent64& entry, const CDirectoryWalker& walker) {
     if (!filters.excludePatterns.empty() &&
         MatchesAnyPattern(filters.excludePatterns, entry.d_name))
         return true;
+    struct stat status;
+    if (entry.d_type == DT_DIR && filters.oneFileSystem)
+        return walker.StatusOf(entry.d_name, status) && status.st_dev != walker.TopDevice();
     if (entry.d_type != DT_REG || !filters.LimitsSizes())
         return false;
-    struct stat status;
     return walker.StatusOf(entry.d_name, status) &&
            (status.st_size < filters.minSize || status.st_size > filters.maxSize);
 }

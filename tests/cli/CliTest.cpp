@@ -196,6 +196,27 @@ TEST(Cli, ProgressOnATerminalIsErasedAtTheEnd) {
 }
 
 // A folder that cannot be read would give a run that finds nothing: refused, saying why.
+// --quiet: the records and nothing on standard error, not even an action's result line; an
+// error is still told.
+TEST(Cli, QuietLeavesStandardErrorToErrors) {
+    TempDir tree;
+    tree.WriteFile("q/a", "same bytes");
+    tree.WriteFile("q/b", "same bytes");
+    const Outcome listed = RunCli(tree, {"-q", "--format=tsv", (tree / "q")});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.err, "");
+    // One record, in the order the folder lists its two files.
+    EXPECT_TRUE(listed.out.starts_with("579BA4C7\t10\t" + tree.Path())) << listed.out;
+    EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 1) << listed.out;
+    const Outcome dryRun = RunCli(tree, {"--quiet", "--delete", "--dry-run", (tree / "q")});
+    EXPECT_EQ(dryRun.status, 0);
+    EXPECT_EQ(dryRun.err, "");
+    EXPECT_NE(dryRun.out.find("would delete"), std::string::npos) << dryRun.out;
+    const Outcome missing = RunCli(tree, {"-q", (tree / "gone")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("Path Does Not Exist"), std::string::npos) << missing.err;
+}
+
 TEST(Cli, FolderThatCannotBeOpenedIsRefused) {
     TempDir tree;
     tree.WriteFile("locked/a", "x");
