@@ -17,16 +17,18 @@ constexpr ControlTemplate kOptionsControls[] = {
     {IDC_STATIC, ControlKind::Static, "Ma&ximum size:", 7, 109, 50, 8},
     {IDC_OPTIONS_MAX_SIZE, ControlKind::Edit, "", 60, 107, 80, 12, kNumber},
     {IDC_OPTIONS_MAX_UNIT, ControlKind::ComboBox, "", 144, 107, 40, 12},
+    {IDC_OPTIONS_ONE_FILE_SYSTEM, ControlKind::CheckBox, "&Stay on each search path's file system",
+     7, 123, 236, 10},
     {IDC_STATIC, ControlKind::Static,
-     "An empty size sets no limit. The options apply from the next search on.", 7, 125, 236, 8},
-    {IDOK, ControlKind::DefPushButton, "&OK", 139, 138, 50, 14},
-    {IDCANCEL, ControlKind::PushButton, "&Cancel", 193, 138, 50, 14},
+     "An empty size sets no limit. The options apply from the next search on.", 7, 139, 236, 8},
+    {IDOK, ControlKind::DefPushButton, "&OK", 139, 152, 50, 14},
+    {IDCANCEL, ControlKind::PushButton, "&Cancel", 193, 152, 50, 14},
 };
 
 } // namespace
 
 const DialogTemplate kOptionsTemplate{
-    IDD_OPTIONS, "Options", 250, 158, 8, kModalFrame, kOptionsControls,
+    IDD_OPTIONS, "Options", 250, 172, 8, kModalFrame, kOptionsControls,
 };
 
 } // namespace res

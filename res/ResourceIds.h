@@ -56,6 +56,7 @@ inline constexpr int IDC_OPTIONS_MIN_SIZE = 1001;
 inline constexpr int IDC_OPTIONS_MIN_UNIT = 1002;
 inline constexpr int IDC_OPTIONS_MAX_SIZE = 1003;
 inline constexpr int IDC_OPTIONS_MAX_UNIT = 1004;
+inline constexpr int IDC_OPTIONS_ONE_FILE_SYSTEM = 1005;
 
 // Window menu of the main dialog.
 inline constexpr int IDM_ABOUTBOX = 0x0010;

@@ -7,6 +7,7 @@
 #include "Strings.h"
 #include "TextEscapes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +36,7 @@ COptionsDlg::COptionsDlg(QWidget* parent)
     patterns->setPlainText(m_options.excludePatterns.join(QLatin1Char('\n')));
     ShowSize(m_min, m_options.minSize);
     ShowSize(m_max, m_options.maxSize);
+    DlgItem<QCheckBox>(res::IDC_OPTIONS_ONE_FILE_SYSTEM)->setChecked(m_options.oneFileSystem);
     patterns->setFocus();
 }
 
@@ -100,6 +102,7 @@ void COptionsDlg::accept() {
         ShowError(ControlText::FromTemplate(res::kSizesCrossText));
         return;
     }
+    typed.oneFileSystem = DlgItem<QCheckBox>(res::IDC_OPTIONS_ONE_FILE_SYSTEM)->isChecked();
     QString where;
     if (!typed.Save(&where)) {
         ShowError(ControlText::FromTemplate(res::kOptionsNotSavedText) + QLatin1Char(' ') + where);

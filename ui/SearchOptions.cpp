@@ -8,6 +8,7 @@ namespace {
 constexpr auto kExcludeKey = "Filters/ExcludePatterns";
 constexpr auto kMinSizeKey = "Filters/MinimumSize";
 constexpr auto kMaxSizeKey = "Filters/MaximumSize";
+constexpr auto kOneFileSystemKey = "Filters/OneFileSystem";
 
 // ~/.config/corvena/corvena.conf, wherever the program was started from.
 class CStore : public QSettings {
@@ -42,6 +43,7 @@ CSearchOptions CSearchOptions::Load() {
     options.excludePatterns.removeAll(QString());
     options.minSize = ReadSize(settings, kMinSizeKey);
     options.maxSize = ReadSize(settings, kMaxSizeKey);
+    options.oneFileSystem = settings.value(kOneFileSystemKey).toBool();
     return options;
 }
 
@@ -53,6 +55,10 @@ bool CSearchOptions::Save(QString* where) const {
         settings.setValue(kExcludeKey, excludePatterns);
     WriteSize(settings, kMinSizeKey, minSize);
     WriteSize(settings, kMaxSizeKey, maxSize);
+    if (oneFileSystem)
+        settings.setValue(kOneFileSystemKey, true);
+    else
+        settings.remove(kOneFileSystemKey);
     settings.sync();
     *where = settings.fileName();
     return settings.status() == QSettings::NoError;
@@ -66,5 +72,6 @@ CSearchFilters CSearchOptions::ToFilters() const {
         filters.minSize = *minSize;
     if (maxSize)
         filters.maxSize = *maxSize;
+    filters.oneFileSystem = oneFileSystem;
     return filters;
 }
