@@ -23,6 +23,9 @@ inline constexpr std::string_view kWebHost = "www.twinlook.org";
 inline constexpr std::string_view kDonatePage = "/donate.htm";
 inline constexpr std::string_view kNoticeLine = "Copyright (C) 2026 The Twinlook Developers";
 
+// The summary of a desktop notification when a long search ends (its body is the status line).
+inline constexpr std::string_view kSearchDoneNotice = "Search Finished";
+
 // Texts of the Start/Stop button (1000) in each state of a search.
 inline constexpr std::string_view kStartSearchText = "&Start Search";
 inline constexpr std::string_view kStopSearchText = "&Stop Search";

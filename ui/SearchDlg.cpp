@@ -6,6 +6,7 @@
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
 #include "CoreTexts.h"
+#include "DesktopNotice.h"
 #include "ListColumns.h"
 #include "MessageBox.h"
 #include "MiddleElideDelegate.h"

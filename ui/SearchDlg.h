@@ -11,9 +11,12 @@
 #include <QIcon>
 #include <QStandardItemModel>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CDesktopNotice;
 class CLabelProgressCtrl;
 class QAction;
 class QMenu;
@@ -74,6 +77,15 @@ public:
     void OnFreeCopies(std::vector<CFreeAct> acts, ReclaimAction action);
     void OnCancelDeleteAll();
 
+    // A search that ran longer than kNoticeAfter and ended while the window was not the active
+    // one is told by a desktop notification with its summary; a click on it brings the window
+    // back. The notice goes through `notice` from now on.
+    static constexpr std::chrono::seconds kNoticeAfter{10};
+    static bool NoticeWorthy(std::chrono::steady_clock::duration run, bool windowActive);
+    void SetDesktopNotice(std::unique_ptr<CDesktopNotice> notice);
+    // When the search running, or the last one, started.
+    std::chrono::steady_clock::time_point m_searchStarted;
+
     QIcon m_hIcon;
     CResultListModel m_resultModel; // reads its rows' texts from m_core
     CDialogReporter m_reporter;
@@ -119,6 +131,7 @@ private:
     QAction* m_saveResultsAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
+    std::unique_ptr<CDesktopNotice> m_notice;
     // Declared after m_core: destroyed first, each stops its thread and waits for it, so no
     // worker outlives the state it works on.
     CSearchWorker m_searchWorker{m_core};
