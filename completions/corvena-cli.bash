@@ -21,6 +21,10 @@ _corvena_cli() {
         COMPREPLY=($(compgen -W 'text tsv csv json' -- "$cur"))
         return
         ;;
+    --report)
+        COMPREPLY=($(compgen -W 'records folders' -- "$cur"))
+        return
+        ;;
     --keep)
         COMPREPLY=($(compgen -W 'first oldest newest shortest longest' -- "$cur"))
         return
@@ -36,9 +40,9 @@ _corvena_cli() {
     $split && return
 
     if [[ $cur == -* ]]; then
-        local opts='--fast --include-empty --format= --null -0 --exclude= --min-size=
-            --max-size= --one-file-system -x --dry-run --keep= --keep-below= --protect=
-            --quiet -q --help -h --version --'
+        local opts='--fast --include-empty --format= --report= --null -0 --exclude=
+            --min-size= --max-size= --one-file-system -x --dry-run --keep= --keep-below=
+            --protect= --quiet -q --help -h --version --'
         [[ -z $action ]] && opts+=' --trash --link --clone --delete'
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

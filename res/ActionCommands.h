@@ -14,10 +14,13 @@ namespace res {
 
 // What a number of files of a total size frees: "12 files, 3.40 MB".
 std::string FreedSpaceText(std::int64_t files, std::int64_t bytes);
+// What the group window's marks free: "128 files, 3.40 GB in 57 groups".
+std::string MarkedSpaceText(std::int64_t files, std::int64_t bytes, std::int64_t groups);
 // The questions, naming what the command frees: "Move 12 files (3.40 MB) to the trash?".
 std::string TrashQuestion(std::int64_t files, std::int64_t bytes);
 std::string HardLinkQuestion(std::int64_t files, std::int64_t bytes);
 std::string CloneQuestion(std::int64_t files, std::int64_t bytes);
+std::string DeleteQuestion(std::int64_t files, std::int64_t bytes);
 
 struct ActionCommand {
     int command;

@@ -33,6 +33,7 @@ constexpr MenuItemTemplate kResultItems[] = {
     {kActionCommands[1].command, kActionCommands[1].menuText},
     {kActionCommands[2].command, kActionCommands[2].menuText},
     {ID_RESULTS_OPEN_CONTAINING_FOLDER, "Open Containing &Folder"},
+    {ID_RESULTS_SHOW_GROUP, "Show &Group"},
     {0, ""},
     {0, "Sort &By", kSortItems},
 };

@@ -17,18 +17,23 @@ constexpr ControlTemplate kOptionsControls[] = {
     {IDC_STATIC, ControlKind::Static, "Ma&ximum size:", 7, 109, 50, 8},
     {IDC_OPTIONS_MAX_SIZE, ControlKind::Edit, "", 60, 107, 80, 12, kNumber},
     {IDC_OPTIONS_MAX_UNIT, ControlKind::ComboBox, "", 144, 107, 40, 12},
-    {IDC_OPTIONS_ONE_FILE_SYSTEM, ControlKind::CheckBox, "&Stay on each search path's file system",
-     7, 123, 236, 10},
     {IDC_STATIC, ControlKind::Static,
-     "An empty size sets no limit. The options apply from the next search on.", 7, 139, 236, 8},
-    {IDOK, ControlKind::DefPushButton, "&OK", 139, 152, 50, 14},
-    {IDCANCEL, ControlKind::PushButton, "&Cancel", 193, 152, 50, 14},
+     "&Protected folders: no command removes or replaces a file in them, one a line:", 7, 125, 236,
+     8},
+    {IDC_OPTIONS_PROTECTED, ControlKind::Edit, "", 7, 135, 182, 40, kMultiLine},
+    {IDC_OPTIONS_ADD_PROTECTED, ControlKind::PushButton, "Add &Folder...", 193, 135, 50, 14},
+    {IDC_OPTIONS_ONE_FILE_SYSTEM, ControlKind::CheckBox, "&Stay on each search path's file system",
+     7, 181, 236, 10},
+    {IDC_STATIC, ControlKind::Static,
+     "An empty size sets no limit. The options apply from the next search on.", 7, 195, 236, 8},
+    {IDOK, ControlKind::DefPushButton, "&OK", 139, 208, 50, 14},
+    {IDCANCEL, ControlKind::PushButton, "&Cancel", 193, 208, 50, 14},
 };
 
 } // namespace
 
 const DialogTemplate kOptionsTemplate{
-    IDD_OPTIONS, "Options", 250, 172, 8, kModalFrame, kOptionsControls,
+    IDD_OPTIONS, "Options", 250, 228, 8, kModalFrame, kOptionsControls,
 };
 
 } // namespace res

@@ -13,6 +13,8 @@ inline constexpr std::string_view kAboutMenuText = "&About Corvena...";
 // Below it, after a separator, the window-wide commands, then another separator and Close.
 inline constexpr std::string_view kOptionsMenuText = "&Options...";
 inline constexpr std::string_view kSaveResultsMenuText = "&Save Results...";
+inline constexpr std::string_view kGroupsMenuText = "&Groups...";
+inline constexpr std::string_view kWastedSpaceMenuText = "&Wasted Space by Folder...";
 inline constexpr std::string_view kCloseMenuText = "&Close";
 // The About box's hint at how that menu opens.
 inline constexpr std::string_view kWindowMenuHint =
@@ -54,6 +56,12 @@ inline constexpr std::string_view kOptionsNotSavedText = "The options could not 
 inline constexpr std::string_view kPatternRefusedText = "This pattern cannot be used:";
 inline constexpr std::string_view kSizesCrossText =
     "The minimum size is larger than the maximum size: no file would be found.";
+// The protected folders' field, to screen readers.
+inline constexpr std::string_view kProtectedFoldersName = "Protected folders";
+// A protected folder that is not there; followed by the folder as typed.
+inline constexpr std::string_view kProtectedMissingText =
+    "This protected folder does not exist or is not a folder:";
+inline constexpr std::string_view kProtectedPickerTitle = "Select a Folder to Protect.";
 
 // Save Results: the file chooser, and what goes wrong.
 inline constexpr std::string_view kSaveResultsTitle = "Save Results";

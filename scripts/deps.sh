@@ -7,8 +7,8 @@ set -euo pipefail
 pkgs=()
 for what in "$@"; do
     case "$what" in
-    build) pkgs+=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-        fonts-dejavu-core libxxhash-dev scdoc) ;;
+    build) pkgs+=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+        qt6-qpa-plugins fonts-dejavu-core libxxhash-dev scdoc) ;;
     test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs e2fsprogs locales) ;;
     package) pkgs+=(desktop-file-utils appstream groff-base man-db bash-completion zsh fish) ;;
     deb) pkgs+=(dpkg-dev file) ;;

@@ -4,6 +4,7 @@
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
 #include "InfoDlg.h"
+#include "MenuKey.h"
 #include "MessageBox.h"
 #include "OpenListedFile.h"
 #include "PopupMenu.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTreeView>
@@ -26,16 +26,6 @@
 #include <memory>
 
 namespace {
-
-// The keys that open a list's menu from the keyboard.
-bool IsMenuKey(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    return key->key() == Qt::Key_Menu ||
-           (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
-}
 
 // The handler of each command of menu 131 that works on the rows.
 struct CommandHandler {
@@ -51,6 +41,7 @@ constexpr CommandHandler kCommandHandlers[] = {
     {res::ID_RESULTS_OPEN_SELECTED_ORIGINALS, &CResultList::OnOpenSelectedOriginals},
     {res::ID_RESULTS_REMOVE_SELECTED, &CResultList::OnRemoveSelectedItems},
     {res::ID_RESULTS_OPEN_CONTAINING_FOLDER, &CResultList::OnOpenContainingFolder},
+    {res::ID_RESULTS_SHOW_GROUP, &CResultList::OnShowGroup},
 };
 
 // The column each command of the Sort By submenu orders the rows by.
@@ -189,6 +180,21 @@ std::vector<int> CResultList::RowRecords() const {
     return records;
 }
 
+void CResultList::SelectRecords(const std::vector<int>& records) {
+    std::vector<char> wanted(m_core.RecordCount(), 0);
+    for (const int k : records)
+        if (k >= 0 && static_cast<std::size_t>(k) < wanted.size())
+            wanted[static_cast<std::size_t>(k)] = 1;
+    std::vector<int> rows;
+    for (int row = 0; row < m_model.rowCount(); ++row)
+        if (const std::size_t k = static_cast<std::size_t>(m_model.RecordAt(row));
+            k < wanted.size() && wanted[k])
+            rows.push_back(row);
+    SelectRowsTopDown(*m_view.selectionModel(), rows);
+    if (!rows.empty())
+        m_view.scrollTo(m_model.index(rows.front(), 0));
+}
+
 bool CResultList::Confirm(std::string_view question, bool warning) {
     using platform::MessageBox;
     return MessageBox::Show(&m_window,
@@ -214,6 +220,7 @@ void CResultList::OnRemoveSelectedItems() {
     for (int k : records)
         m_core.BlankRecord(k);
     m_model.RemoveRows(rows);
+    emit RowsRemoved();
 }
 
 void CResultList::DeleteSelected(CSearchCore::DeleteTarget target) {
@@ -224,6 +231,7 @@ void CResultList::DeleteSelected(CSearchCore::DeleteTarget target) {
     const CSearchCore::DeletionTally tally = m_core.DeleteSelected(records, target);
     RemoveRowsAt(rows, tally.deletedAt);
     m_progress.SetWindowText(tally.resultLine);
+    emit RowsRemoved();
 }
 
 void CResultList::OnDeleteSelectedDuplicates() {
@@ -272,6 +280,12 @@ void CResultList::OnOpenContainingFolder() {
     const std::size_t slash = path.rfind('/');
     if (slash != std::string::npos)
         platform::Shell::OpenFile(slash == 0 ? "/" : std::string(path.substr(0, slash)));
+}
+
+void CResultList::OnShowGroup() {
+    const QModelIndex mark = m_view.selectionModel()->currentIndex();
+    if (mark.isValid())
+        emit ShowGroupRequested(m_model.RecordAt(mark.row()));
 }
 
 void CResultList::OpenSelected(bool originals) {

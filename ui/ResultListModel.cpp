@@ -116,6 +116,7 @@ void CResultListModel::DropRows(const std::vector<char>& drop) {
         rows.push_back(m_rows[r]);
     }
     ChangeLayout(std::move(rows), moved);
+    emit RowsDropped();
 }
 
 void CResultListModel::sort(int column, Qt::SortOrder order) {

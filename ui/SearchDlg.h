@@ -9,6 +9,7 @@
 #include "TemplateDialog.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QStandardItemModel>
 
 #include <chrono>
@@ -17,7 +18,10 @@
 #include <vector>
 
 class CDesktopNotice;
+class CGroupWindow;
 class CLabelProgressCtrl;
+class CFolderFigures;
+class CWasteWindow;
 class QAction;
 class QMenu;
 class QTreeView;
@@ -60,6 +64,18 @@ public:
     // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
     void OnOptions();
     void OnSaveResults();
+    // The group window, from the window menu, and at a record's group from menu 131
+    // (SearchDlgGroups.cpp).
+    void OnGroups();
+    void OnShowGroup(int record);
+    // The group window once opened; null before.
+    CGroupWindow* GroupWindow() const { return m_groupWindow; }
+    // Where the wasted space lies, in a window of its own, from the records as they are now
+    // and as rows go; chosen again, the open window comes to the front. A click there selects
+    // rows here.
+    void OnWastedSpace();
+    // That window while it is open, else nothing.
+    CWasteWindow* WasteWindow() const;
     // A command chosen from one of the window's menus.
     void OnCommand(int command);
 
@@ -117,11 +133,19 @@ private:
     void InitRunHandlers();
     // A worker has given the controls back (its last report has been shown).
     void OnControlsUnlocked();
+    // The group window, made the first time, with the groups of the records as they are now.
+    CGroupWindow* OpenGroupWindow();
+    // The records changed: the group window follows, or reads them again after a search.
+    void GroupsChanged();
     void OnPathsRightClick();
     // Adds a path that exists unless it overlaps a listed one, which a box then says.
     void AddExistingPath(const std::string& path);
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
+    // Where the wasted space lies among the records listed now (SearchDlgOptions.cpp).
+    std::unique_ptr<const CFolderFigures> TakeFolderFigures() const;
+    // The figures of the open window taken anew, after rows were dropped.
+    void RefreshWasteWindow();
     void ApplyLayout();
 
     QStandardItemModel m_pathModel;
@@ -129,9 +153,18 @@ private:
     QAction* m_aboutAction = nullptr;
     QAction* m_optionsAction = nullptr;
     QAction* m_saveResultsAction = nullptr;
+    QAction* m_groupsAction = nullptr;
+    QAction* m_wastedSpaceAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
     std::unique_ptr<CDesktopNotice> m_notice;
+    CGroupWindow* m_groupWindow = nullptr;
+    // The group window shows the groups of the records as they are (false: read them again).
+    bool m_groupsRead = false;
+    // Its figures name records by index, which a new search gives to other records: it closes
+    // when one starts. Rows dropped while a worker runs are counted in once it is done.
+    QPointer<CWasteWindow> m_wasteWindow;
+    bool m_wasteWindowBehind = false;
     // Declared after m_core: destroyed first, each stops its thread and waits for it, so no
     // worker outlives the state it works on.
     CSearchWorker m_searchWorker{m_core};

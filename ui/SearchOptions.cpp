@@ -9,6 +9,7 @@ constexpr auto kExcludeKey = "Filters/ExcludePatterns";
 constexpr auto kMinSizeKey = "Filters/MinimumSize";
 constexpr auto kMaxSizeKey = "Filters/MaximumSize";
 constexpr auto kOneFileSystemKey = "Filters/OneFileSystem";
+constexpr auto kProtectedKey = "Protection/Folders";
 
 // ~/.config/corvena/corvena.conf, wherever the program was started from.
 class CStore : public QSettings {
@@ -44,6 +45,8 @@ CSearchOptions CSearchOptions::Load() {
     options.minSize = ReadSize(settings, kMinSizeKey);
     options.maxSize = ReadSize(settings, kMaxSizeKey);
     options.oneFileSystem = settings.value(kOneFileSystemKey).toBool();
+    options.protectedFolders = settings.value(kProtectedKey).toStringList();
+    options.protectedFolders.removeAll(QString());
     return options;
 }
 
@@ -59,9 +62,20 @@ bool CSearchOptions::Save(QString* where) const {
         settings.setValue(kOneFileSystemKey, true);
     else
         settings.remove(kOneFileSystemKey);
+    if (protectedFolders.isEmpty())
+        settings.remove(kProtectedKey);
+    else
+        settings.setValue(kProtectedKey, protectedFolders);
     settings.sync();
     *where = settings.fileName();
     return settings.status() == QSettings::NoError;
+}
+
+CProtectedFolders CSearchOptions::ToProtected() const {
+    CProtectedFolders folders;
+    for (const QString& folder : protectedFolders)
+        folders.Add(QFile::encodeName(folder).toStdString());
+    return folders;
 }
 
 CSearchFilters CSearchOptions::ToFilters() const {

@@ -87,9 +87,9 @@ TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(version.out, "corvena-cli 2.0.0.0\n");
     const Outcome help = RunCli(tree, {"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* part : {"--fast", "--include-empty",
-                             "--format=", "--exclude=", "--min-size=", "--max-size=", "--null",
-                             "csv", "\"groups\"", "\"summary\"", "\\udcHH", "\\xHH", "130"})
+    for (const char* part : {"--fast", "--include-empty", "--format=", "--exclude=", "--min-size=",
+                             "--max-size=", "--null", "csv", "\"groups\"", "\"summary\"", "\\udcHH",
+                             "\\xHH", "130", "--report=", "\"pairs\""})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
 
