@@ -92,8 +92,9 @@ TEST(MatcherAlone, TellsEveryTurnInOrderAndEachPairOnce) {
         ASSERT_FALSE(sink.bytes.empty());
         for (std::size_t b = 0; b < sink.bytes.size(); ++b) {
             EXPECT_EQ(sink.bytes[b].second, 400);
-            if (b > 0)
+            if (b > 0) {
                 EXPECT_GT(sink.bytes[b].first, sink.bytes[b - 1].first);
+            }
         }
         EXPECT_EQ(sink.bytes.back().first, 400);
     }

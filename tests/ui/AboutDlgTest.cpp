@@ -45,10 +45,12 @@ TEST(AboutDlgTest, SaysHowTheWindowMenuOpens) {
     const QRect hint = about.m_menuHint->geometry();
     EXPECT_TRUE(about.rect().contains(hint));
     EXPECT_LE(about.m_menuHint->sizeHint().width(), hint.width());
-    for (QWidget* control : about.findChildren<QWidget*>())
-        if (control != about.m_menuHint && control->parentWidget() == &about)
+    for (QWidget* control : about.findChildren<QWidget*>()) {
+        if (control != about.m_menuHint && control->parentWidget() == &about) {
             EXPECT_FALSE(control->geometry().intersects(hint))
                 << control->metaObject()->className();
+        }
+    }
 }
 
 TEST(AboutDlgTest, DonateOpensTheDonationPageEachTimeAndLeavesTheBoxOpen) {
