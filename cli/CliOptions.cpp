@@ -285,8 +285,9 @@ equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
                      SIZE: a whole number of bytes, or one followed by K, M, G
                      or T (either case) for KiB, MiB, GiB or TiB: 4096, 10k, 3M
   -x, --one-file-system
-                     enter no folder on another file system than its FOLDER's
-                     (a mount point below it is passed over)
+                     enter no folder on another file system than its FOLDER's:
+                     a mount point below it is passed over and named on
+                     standard error
   --format=FORMAT    text (default, for people), tsv, csv or json (for
                      scripts), or null
   -0, --null         the same as --format=null: each duplicate's path as it is,

@@ -161,6 +161,10 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
             ShowProgress(reporter, err, options.quiet);
             worker.Join();
         }
+        if (!options.quiet)
+            for (const std::string& folder : core.m_saPassedOver)
+                std::fprintf(err, "corvena-cli: %s: %s\n", EscapeForLine(folder).c_str(),
+                             kOtherFileSystemFolder);
 
         const auto failure = reporter.Failure();
         // An action runs only after a whole search: a run the user stopped, or one that

@@ -71,6 +71,8 @@ inline constexpr std::string_view kEmptyRowCrcText = "00000000";
 // Why an action refused a file, or passed it over.
 inline constexpr const char* kChangedReason = "changed since the search";
 inline constexpr const char* kOtherFileSystemReason = "on another file system";
+// A folder the scan passed over, staying on its search path's file system.
+inline constexpr const char* kOtherFileSystemFolder = "passed over: on another file system";
 inline constexpr const char* kCannotCloneReason = "the file system cannot clone files";
 inline constexpr const char* kEmptyFileReason = "empty file";
 inline constexpr const char* kNotDeletedReason = "could not be deleted";

@@ -11,9 +11,8 @@
 
 namespace {
 
-// Whether the filters leave the entry out: its name matches an exclude pattern, it is a
-// folder on another file system than the top folder's while the search stays on one, or it
-// is a file outside the size limits. The size then comes from one status query here, relative to
+// Whether the filters leave the entry out: its name matches an exclude pattern, or it is a
+// file outside the size limits. The size then comes from one status query here, relative to
 // the open folder, and only while limits are set; a file whose size cannot be told is kept,
 // and the size pass asks again. The status of a regular file kept goes to kept, so that the
 // size pass does not ask for it again; kept is left as it is otherwise.
@@ -23,8 +22,6 @@ bool LeftOut(const CSearchFilters& filters, const dirent64& entry, const CDirect
         MatchesAnyPattern(filters.excludePatterns, entry.d_name))
         return true;
     struct stat status;
-    if (entry.d_type == DT_DIR && filters.oneFileSystem)
-        return walker.StatusOf(entry.d_name, status) && status.st_dev != walker.TopDevice();
     if (entry.d_type != DT_REG || !filters.LimitsSizes())
         return false;
     if (!walker.StatusOf(entry.d_name, status))
@@ -34,6 +31,15 @@ bool LeftOut(const CSearchFilters& filters, const dirent64& entry, const CDirect
     if (S_ISREG(status.st_mode))
         kept = StatusOf(status);
     return false;
+}
+
+// Whether the entry is a folder on another file system than the top folder's (a mount point)
+// while the search stays on one.
+bool OnAnotherFileSystem(const CSearchFilters& filters, const dirent64& entry,
+                         const CDirectoryWalker& walker) {
+    struct stat status;
+    return filters.oneFileSystem && entry.d_type == DT_DIR &&
+           walker.StatusOf(entry.d_name, status) && status.st_dev != walker.TopDevice();
 }
 
 } // namespace
@@ -81,6 +87,11 @@ int CSearchCore::ScanDirectory(std::string path) {
         FileStatus status; // not regular: no status known
         if (!dots && LeftOut(m_filters, entry, walker, status))
             continue;
+        // A mount point is passed over too, but named: the user may not know it is one.
+        if (!dots && OnAnotherFileSystem(m_filters, entry, walker)) {
+            m_saPassedOver.push_back(walker.PathOf(name));
+            continue;
+        }
         if (entry.d_type == DT_REG) {
             ++m_nFilesFound;
             m_saFiles.push_back(walker.PathOf(name));

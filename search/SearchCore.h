@@ -59,6 +59,9 @@ public:
     // Appended by the scan and the size pass only, never changed after: packed.
     CPackedStringList m_saFiles;
     CPackedStringList m_saFileSizes;
+    // The folders the scan did not enter because they are on another file system than their
+    // search path's (m_filters.oneFileSystem), in the order met.
+    CStringList m_saPassedOver;
 
     CCrc32 m_crcTable;
 

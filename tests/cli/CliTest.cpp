@@ -1,5 +1,7 @@
 #include "CliProcess.h"
 
+#include "../search/ScratchMount.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,6 +217,26 @@ TEST(Cli, QuietLeavesStandardErrorToErrors) {
     const Outcome missing = RunCli(tree, {"-q", (tree / "gone")});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("Path Does Not Exist"), std::string::npos) << missing.err;
+}
+
+// -x: a copy on a tmpfs mounted below the folder is not found, and the mount point is named.
+TEST(Cli, OneFileSystemPassesOverAMountPointAndSaysSo) {
+    TempDir tree;
+    tree.WriteFile("top/a", "same bytes");
+    const std::string mnt = tree.MakeDir("top/mnt");
+    const ScratchMount mount(ScratchMount::Kind::Tmpfs, mnt, "");
+    if (!mount.Error().empty())
+        GTEST_SKIP() << mount.Error();
+    tree.WriteFile("top/mnt/b", "same bytes");
+    const Outcome staying = RunCli(tree, {"-x", "--format=tsv", (tree / "top")});
+    EXPECT_EQ(staying.status, 0) << staying.err;
+    EXPECT_EQ(staying.out, "");
+    EXPECT_NE(staying.err.find("corvena-cli: " + mnt + ": passed over: on another file system\n"),
+              std::string::npos)
+        << staying.err;
+    const Outcome crossing = RunCli(tree, {"--format=tsv", (tree / "top")});
+    EXPECT_EQ(std::count(crossing.out.begin(), crossing.out.end(), '\n'), 1) << crossing.out;
+    EXPECT_EQ(crossing.err.find("passed over"), std::string::npos) << crossing.err;
 }
 
 TEST(Cli, FolderThatCannotBeOpenedIsRefused) {

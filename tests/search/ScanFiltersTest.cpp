@@ -171,6 +171,16 @@ TEST_F(ScanFiltersTest, OneFileSystemPassesOverAMountPointBelow) {
     EXPECT_NE(Search(top, one, true), Search(top, {}, true));
     EXPECT_EQ(Search(top + "/cache", one, false), Search(top + "/cache", {}, false));
     EXPECT_EQ(Search(top + "/cache", one, false).rows.size(), 1u);
+    // The mount point is named, once, and a run without the filter names none.
+    RecordingReporter reporter;
+    CSearchCore core(reporter);
+    core.m_saSearchPaths = {top};
+    core.m_filters = one;
+    core.RunSearch();
+    EXPECT_EQ(core.m_saPassedOver, CStringList{top + "/cache"});
+    core.m_filters = {};
+    core.RunSearch();
+    EXPECT_TRUE(core.m_saPassedOver.empty());
 }
 
 // A file whose size the scan cannot tell is kept, whatever the limits: the size pass then
