@@ -52,6 +52,12 @@ protected:
     }
 
     void SetUp() override {
+#if defined(__SANITIZE_THREAD__)
+        // Seen under it, a search beside a bus connection reports a race on the reporter's
+        // data, all of it under the reporter's lock: Qt D-Bus and libdbus, not built with the
+        // sanitizer, lose it the locks' order. The notice alone runs under it (DesktopNoticeTest).
+        GTEST_SKIP() << "Qt D-Bus is not built with ThreadSanitizer";
+#endif
         if (!m_bus.Error().empty())
             GTEST_SKIP() << m_bus.Error();
         m_service = std::make_unique<FakeNotifications>(m_bus.Connect());
