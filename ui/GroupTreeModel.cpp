@@ -1,5 +1,6 @@
 #include "GroupTreeModel.h"
 
+#include "ControlText.h"
 #include "GroupTexts.h"
 #include "PathText.h"
 #include "SearchCore.h"
@@ -253,11 +254,11 @@ QVariant CGroupTreeModel::CopyData(std::size_t g, std::size_t c, int column, int
         // What the copy is to the user beside its name: kept, protected, or one to free.
         QString text = platform::PathText::ToDisplay(NameOf(copy.path));
         if (keeper)
-            text += QStringLiteral(", ") + Latin1(res::kKeeperText);
+            text += QStringLiteral(", ") + ControlText::FromTemplate(res::kKeeperText);
         if (protect)
-            text += QStringLiteral(", ") + Latin1(res::kProtectedText);
+            text += QStringLiteral(", ") + ControlText::FromTemplate(res::kProtectedText);
         if (!keeper && !protect)
-            text += QStringLiteral(", ") + Latin1(res::kFreeThisCopyText);
+            text += QStringLiteral(", ") + ControlText::FromTemplate(res::kFreeThisCopyText);
         return text;
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
@@ -274,7 +275,7 @@ QVariant CGroupTreeModel::CopyData(std::size_t g, std::size_t c, int column, int
         return TimeText(copy.status.mtimeNs);
     case ColumnCopies:
         // The protected copies say so where the group says how many copies it has.
-        return protect ? Latin1(res::kProtectedText) : QVariant();
+        return protect ? ControlText::FromTemplate(res::kProtectedText) : QVariant();
     default:
         return {};
     }
@@ -309,7 +310,7 @@ QVariant CGroupTreeModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return {};
-    return Latin1(res::kGroupColumns[static_cast<std::size_t>(section)]);
+    return ControlText::FromTemplate(res::kGroupColumns[static_cast<std::size_t>(section)]);
 }
 
 void CGroupTreeModel::sort(int column, Qt::SortOrder order) {

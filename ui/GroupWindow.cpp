@@ -1,5 +1,6 @@
 #include "GroupWindow.h"
 
+#include "ActionTexts.h"
 #include "ControlText.h"
 #include "FolderBrowser.h"
 #include "GroupTexts.h"
@@ -183,8 +184,7 @@ void CGroupWindow::ShowMarks() {
     CGroupMarks::Totals totals;
     if (CGroupMarks* marks = m_model.Marks())
         totals = marks->MarkedTotals();
-    SetLine(m_status, res::kStatusName,
-            Text(res::MarkedSpaceText(totals.files, totals.bytes, totals.groups)));
+    SetLine(m_status, res::kStatusName, MarkedSpaceText(totals.files, totals.bytes, totals.groups));
 }
 
 std::vector<std::size_t> CGroupWindow::SelectedGroups() const {
@@ -267,7 +267,7 @@ void CGroupWindow::OnAction(ReclaimAction action) {
     const CGroupMarks::Totals totals = marks->MarkedTotals();
     using platform::MessageBox;
     const bool yes =
-        MessageBox::Show(this, {Text(item->question(totals.files, totals.bytes)),
+        MessageBox::Show(this, {ActionQuestion(item->question, totals.files, totals.bytes),
                                 Text(res::kAreYouSureCaption),
                                 action == ReclaimAction::Delete ? MessageBox::Icon::Warning
                                                                 : MessageBox::Icon::Question,

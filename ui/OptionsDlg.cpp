@@ -96,8 +96,8 @@ void COptionsDlg::accept() {
         const std::string pattern = line.toStdString();
         if (const std::string_view problem = ExcludePatternProblem(pattern); !problem.empty()) {
             ShowError(ControlText::FromTemplate(res::kPatternRefusedText) +
-                      QString::fromStdString(" \"" + EscapeForLine(pattern) +
-                                             "\": " + std::string(problem) + "."));
+                      QString::fromStdString(" \"" + EscapeForLine(pattern) + "\": ") +
+                      ControlText::FromCore(problem) + QLatin1Char('.'));
             return;
         }
         typed.excludePatterns.append(line);

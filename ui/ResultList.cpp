@@ -1,6 +1,7 @@
 #include "ResultList.h"
 
 #include "ActionCommands.h"
+#include "ActionTexts.h"
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
 #include "InfoDlg.h"
@@ -146,8 +147,7 @@ void CResultList::ShowMenu(const QPoint& globalPos) {
         if (!row)
             return QString();
         const CFreedSpace freed = WhatActionFrees(m_core, records, row->action);
-        return " (" + ControlText::FromTemplate(res::FreedSpaceText(freed.files, freed.bytes)) +
-               ")";
+        return " (" + FreedSpaceText(freed.files, freed.bytes) + ")";
     };
     const std::unique_ptr<QMenu> popup(PopupMenu::Create(res::kResultsMenu, &m_window, suffix));
     // The order shown is checked in the Sort By submenu.
@@ -195,11 +195,10 @@ void CResultList::SelectRecords(const std::vector<int>& records) {
         m_view.scrollTo(m_model.index(rows.front(), 0));
 }
 
-bool CResultList::Confirm(std::string_view question, bool warning) {
+bool CResultList::Confirm(const QString& question, bool warning) {
     using platform::MessageBox;
     return MessageBox::Show(&m_window,
-                            {ControlText::FromTemplate(question),
-                             ControlText::FromTemplate(res::kAreYouSureCaption),
+                            {question, ControlText::FromTemplate(res::kAreYouSureCaption),
                              warning ? MessageBox::Icon::Warning : MessageBox::Icon::Question,
                              MessageBox::Buttons::YesNo}) == MessageBox::Answer::Yes;
 }
@@ -235,17 +234,17 @@ void CResultList::DeleteSelected(CSearchCore::DeleteTarget target) {
 }
 
 void CResultList::OnDeleteSelectedDuplicates() {
-    if (Confirm(res::kDeleteDuplicatesQuestion, false))
+    if (Confirm(ControlText::FromTemplate(res::kDeleteDuplicatesQuestion), false))
         DeleteSelected(CSearchCore::DeleteTarget::Duplicate);
 }
 
 void CResultList::OnDeleteSelectedOriginals() {
-    if (Confirm(res::kDeleteOriginalsQuestion, true))
+    if (Confirm(ControlText::FromTemplate(res::kDeleteOriginalsQuestion), true))
         DeleteSelected(CSearchCore::DeleteTarget::Original);
 }
 
 void CResultList::OnDeleteAll() {
-    if (Confirm(res::kDeleteAllQuestion, false))
+    if (Confirm(ControlText::FromTemplate(res::kDeleteAllQuestion), false))
         emit DeleteAllConfirmed(RowRecords());
 }
 
@@ -259,7 +258,7 @@ void CResultList::OnReclaimSelected(ReclaimAction action) {
     const CFreedSpace freed = WhatActionFrees(m_core, records, action);
     if (!command || freed.files == 0)
         return;
-    if (!Confirm(command->question(freed.files, freed.bytes), false))
+    if (!Confirm(ActionQuestion(command->question, freed.files, freed.bytes), false))
         return;
     std::vector<CFreeAct> acts;
     acts.reserve(records.size());
@@ -289,7 +288,9 @@ void CResultList::OnShowGroup() {
 }
 
 void CResultList::OpenSelected(bool originals) {
-    if (!Confirm(originals ? res::kOpenOriginalsQuestion : res::kOpenDuplicatesQuestion, false))
+    if (!Confirm(ControlText::FromTemplate(originals ? res::kOpenOriginalsQuestion
+                                                     : res::kOpenDuplicatesQuestion),
+                 false))
         return;
     std::vector<int> rows, records;
     SelectedRows(rows, records);

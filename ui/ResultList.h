@@ -78,7 +78,7 @@ private:
     // Deletes the selected rows' files, removes the rows that went, writes the result line.
     void DeleteSelected(CSearchCore::DeleteTarget target);
     // Asks the command's question, captioned "Are you Sure?"; true for Yes.
-    bool Confirm(std::string_view question, bool warning);
+    bool Confirm(const QString& question, bool warning);
     void OpenSelected(bool originals);
 
     CSearchCore& m_core;

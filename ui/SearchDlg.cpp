@@ -254,7 +254,7 @@ void CSearchDlg::AddExistingPath(const std::string& path) {
     if (const auto overlapped = FindOverlap(path, m_core.m_saSearchPaths)) {
         const std::string text = OverlapMessage(m_core.m_saSearchPaths[*overlapped]);
         platform::MessageBox::Show(this, {platform::PathText::ToDisplay(text),
-                                          ControlText::FromTemplate(kOverlapCaption),
+                                          ControlText::FromCore(kOverlapCaption),
                                           platform::MessageBox::Icon::Warning});
         return;
     }

@@ -45,7 +45,7 @@ void CSearchDlg::InitRunHandlers() {
     // done with, over a window whose controls are back.
     connect(&m_reporter, &CDialogReporter::RunFailedShown, this, [this](const std::string& reason) {
         QTimer::singleShot(0, this, [this, reason] {
-            platform::MessageBox::Show(this, {ControlText::FromTemplate(reason), windowTitle(),
+            platform::MessageBox::Show(this, {QString::fromStdString(reason), windowTitle(),
                                               platform::MessageBox::Icon::Error});
         });
     });

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -80,6 +82,27 @@ TEST(Cli, NamesThatOnlyLookAlikeAreSearchedTogether) {
     EXPECT_EQ(o.out, "579BA4C7\t10\t" + (tree / "photos/x") + "\t" + (tree / "Photos/x") + "\n" +
                          "579BA4C7\t10\t" + (tree / "photos/x") + "\t" + (tree / "photosabc/x") +
                          "\n");
+}
+
+// The window's translations never reach the command line: scripts read what it writes.
+TEST(Cli, WritesEnglishInAGermanOrFrenchLocale) {
+    TempDir tree;
+    tree.WriteFile("a/x", "same bytes");
+    tree.WriteFile("b/x", "same bytes");
+    const std::pair<const char*, const char*> locales[] = {{"LANGUAGE", "de"},
+                                                           {"LC_ALL", "fr_FR.UTF-8"},
+                                                           {"LC_MESSAGES", "de_DE.UTF-8"},
+                                                           {"LANG", "fr_FR.UTF-8"}};
+    for (const auto& [name, value] : locales) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(setenv(name, value, 1), 0);
+        const Outcome o = RunCli(tree, {"--format=tsv", (tree / "a"), (tree / "b")});
+        unsetenv(name);
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, "579BA4C7\t10\t" + (tree / "a/x") + "\t" + (tree / "b/x") + "\n");
+        EXPECT_EQ(LastLine(o.err).rfind("Duplicate Files: 1, Wasted Space: 10.00 bytes,", 0), 0u)
+            << o.err;
+    }
 }
 
 TEST(Cli, HelpAndVersion) {
