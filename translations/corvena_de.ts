@@ -137,6 +137,22 @@ Bereits hinzugefügter Pfad:
         <source>a pattern matches one name, so it cannot hold &apos;/&apos;</source>
         <translation>ein Muster passt auf einen einzelnen Namen und darf daher kein &apos;/&apos; enthalten</translation>
     </message>
+    <message>
+        <source>%1 of %2 read</source>
+        <translation>%1 von %2 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 s left</source>
+        <translation>%1 von %2 gelesen, noch etwa %3 s</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 min left</source>
+        <translation>%1 von %2 gelesen, noch etwa %3 min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 h %4 min left</source>
+        <translation>%1 von %2 gelesen, noch etwa %3 h %4 min</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -775,6 +791,18 @@ Dateien: %6</translation>
     <message>
         <source>The picture could not be written to</source>
         <translation>Das Bild konnte nicht geschrieben werden in</translation>
+    </message>
+    <message>
+        <source>&amp;Stay on each search path&apos;s file system</source>
+        <translation>Auf dem Dateisystem jedes Suchpfads &amp;bleiben</translation>
+    </message>
+    <message>
+        <source>Window menu: Alt+Space, or right-click the window&apos;s background.</source>
+        <translation>Fenstermenü: Alt+Leertaste, oder Rechtsklick ins Fenster.</translation>
+    </message>
+    <message>
+        <source>Search Finished</source>
+        <translation>Suche beendet</translation>
     </message>
 </context>
 </TS>

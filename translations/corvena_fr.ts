@@ -137,6 +137,22 @@ Chemin déjà ajouté :
         <source>a pattern matches one name, so it cannot hold &apos;/&apos;</source>
         <translation>un motif correspond à un seul nom, il ne peut donc pas contenir &apos;/&apos;</translation>
     </message>
+    <message>
+        <source>%1 of %2 read</source>
+        <translation>%1 sur %2 lus</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 s left</source>
+        <translation>%1 sur %2 lus, encore environ %3 s</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 min left</source>
+        <translation>%1 sur %2 lus, encore environ %3 min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 h %4 min left</source>
+        <translation>%1 sur %2 lus, encore environ %3 h %4 min</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -775,6 +791,18 @@ Fichiers : %6</translation>
     <message>
         <source>The picture could not be written to</source>
         <translation>L&apos;image n&apos;a pas pu être écrite dans</translation>
+    </message>
+    <message>
+        <source>&amp;Stay on each search path&apos;s file system</source>
+        <translation>&amp;Rester sur le système de fichiers de chaque chemin</translation>
+    </message>
+    <message>
+        <source>Window menu: Alt+Space, or right-click the window&apos;s background.</source>
+        <translation>Menu de la fenêtre : Alt+Espace, ou clic droit sur le fond.</translation>
+    </message>
+    <message>
+        <source>Search Finished</source>
+        <translation>Recherche terminée</translation>
     </message>
 </context>
 </TS>
