@@ -25,9 +25,10 @@ public:
     FolderByPath(const CFolderTree& tree, const CPackedStringList& files) : m_index(tree.Count()) {
         for (std::size_t f = 0; f < tree.Count(); ++f)
             if (tree[f].FilesBelow() > 0) {
+                // A path met again keeps its first folder.
                 const std::string_view path = tree.PathOf(f, files);
-                m_index.Insert(path, CPathIndex::HashOf(path));
-                m_folders.push_back(static_cast<std::uint32_t>(f));
+                if (m_index.Insert(path, CPathIndex::HashOf(path)) == m_folders.size())
+                    m_folders.push_back(static_cast<std::uint32_t>(f));
             }
     }
 
