@@ -1,6 +1,8 @@
-// A full search driven through the main window, offscreen: the wall time from the click on
-// Start until the window is idle again with every row and the summary shown, and the longest
-// time the UI thread went without handling its events meanwhile (a 1 ms timer's longest gap).
+// A full search driven through the main window, offscreen: the folders go into the search path
+// list one by one through the checks the Add dialog's OK makes, timed with the list's first
+// showing of them; then the wall time from the click on Start until the window is idle again
+// with every row and the summary shown, and the longest time the UI thread went without
+// handling its events meanwhile (a 1 ms timer's longest gap).
 #include "SearchDlg.h"
 
 #include "CLabelProgressCtrl.h"
@@ -12,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,9 +41,18 @@ int main(int argc, char** argv) {
     CSearchDlg dialog;
     dialog.resize(900, 600);
     dialog.show();
-    dialog.m_core.m_saSearchPaths = std::move(folders);
     dialog.DlgItem<QCheckBox>(res::IDC_SEARCH_FAST_CRC)->setChecked(fast);
     QCoreApplication::processEvents();
+
+    QElapsedTimer fill;
+    fill.start();
+    dialog.AddSearchPaths(folders);
+    const double addMs = fill.nsecsElapsed() / 1e6;
+    QCoreApplication::processEvents();
+    const double shownMs = fill.nsecsElapsed() / 1e6 - addMs;
+    std::printf("%d paths listed: added in %.1f ms, shown in %.1f ms more\n",
+                dialog.DlgItem<QTreeView>(res::IDC_SEARCH_PATH_LIST)->model()->rowCount(), addMs,
+                shownMs);
 
     QElapsedTimer run;
     UiGapClock gaps;

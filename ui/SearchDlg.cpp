@@ -233,10 +233,15 @@ void CSearchDlg::OnAddPath() {
     CAddPathDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    AddExistingPath(dialog.m_strPath);
+    AddExistingPath(dialog.m_strPath, FindOverlap(dialog.m_strPath, m_core.m_saSearchPaths));
 }
 
 void CSearchDlg::AddSearchPaths(const std::vector<std::string>& paths) {
+    // Thousands of folders may come at once: the listed paths are indexed once, so that the
+    // check of each new one does not look at every path listed.
+    CPathOverlapIndex listed;
+    for (std::size_t i = 0; i < m_core.m_saSearchPaths.size(); ++i)
+        listed.Add(m_core.m_saSearchPaths[i], i);
     for (const std::string& given : paths) {
         const std::string path = FolderToSearch(given);
         if (!SearchPathExists(path)) {
@@ -246,12 +251,15 @@ void CSearchDlg::AddSearchPaths(const std::vector<std::string>& paths) {
                                               platform::MessageBox::Buttons::Ok, true});
             continue;
         }
-        AddExistingPath(path);
+        const std::optional<std::size_t> overlapped = listed.Find(path);
+        if (!overlapped)
+            listed.Add(path, m_core.m_saSearchPaths.size());
+        AddExistingPath(path, overlapped);
     }
 }
 
-void CSearchDlg::AddExistingPath(const std::string& path) {
-    if (const auto overlapped = FindOverlap(path, m_core.m_saSearchPaths)) {
+void CSearchDlg::AddExistingPath(const std::string& path, std::optional<std::size_t> overlapped) {
+    if (overlapped) {
         const std::string text = OverlapMessage(m_core.m_saSearchPaths[*overlapped]);
         platform::MessageBox::Show(this, {platform::PathText::ToDisplay(text),
                                           ControlText::FromCore(kOverlapCaption),

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,8 +139,9 @@ private:
     // The records changed: the group window follows, or reads them again after a search.
     void GroupsChanged();
     void OnPathsRightClick();
-    // Adds a path that exists unless it overlaps a listed one, which a box then says.
-    void AddExistingPath(const std::string& path);
+    // Adds a path that exists unless it overlaps listed entry `overlapped`, which a box then
+    // says.
+    void AddExistingPath(const std::string& path, std::optional<std::size_t> overlapped);
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
     // Where the wasted space lies among the records listed now (SearchDlgOptions.cpp).

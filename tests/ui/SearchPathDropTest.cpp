@@ -160,4 +160,54 @@ TEST_F(PathDrop, FoldersAtStartAreCheckedAsDropsAre) {
     EXPECT_EQ(m_dialog.m_core.m_saSearchPaths, std::vector<std::string>{a});
 }
 
+// A later batch is checked against the paths listed before it as well as against its own: the
+// box names the first listed path that overlaps.
+struct Batch {
+    const char* name;
+    std::vector<std::string> listed, added; // relative to the temp folder
+    std::vector<std::string> named;         // the listed path each overlap box names
+    std::vector<std::string> after;         // the search paths after the batch
+};
+
+void PrintTo(const Batch& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BatchTest : public PathDrop, public ::testing::WithParamInterface<Batch> {};
+
+TEST_P(BatchTest, IsCheckedAgainstEveryListedPath) {
+    const Batch& c = GetParam();
+    const auto full = [&](const std::vector<std::string>& relative) {
+        std::vector<std::string> paths;
+        for (const std::string& r : relative)
+            paths.push_back(m_tmp.MakeDir(r));
+        return paths;
+    };
+    m_dialog.AddSearchPaths(full(c.listed));
+    std::vector<Box> boxes;
+    ModalAnswerer answerer(
+        std::vector<ModalAnswerer::Step>(c.named.size(), ModalAnswerer::AnswerBox(&boxes)));
+    m_dialog.AddSearchPaths(full(c.added));
+    EXPECT_TRUE(answerer.AllAnswered());
+    std::vector<std::string> named;
+    for (const Box& box : boxes)
+        named.push_back(box.text.substr(std::string(kOverlap).size()));
+    EXPECT_EQ(named, full(c.named));
+    EXPECT_EQ(m_dialog.m_core.m_saSearchPaths, full(c.after));
+    EXPECT_EQ(int(Rows().size()), int(c.after.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchTest,
+    ::testing::Values(
+        Batch{"AParentOfTwoListed", {"x/b", "x/a"}, {"x", "y"}, {"x/b"}, {"x/b", "x/a", "y"}},
+        Batch{"BelowAListedOne", {"x", "y"}, {"y/deep/er", "z"}, {"y"}, {"x", "y", "z"}},
+        Batch{"ListedAndInTheBatch",
+              {"x"},
+              {"z", "x/in", "z/in", "z", "x"},
+              {"x", "z", "z", "x"},
+              {"x", "z"}},
+        Batch{"TrailingSlashOnAListedOne", {"x/"}, {"x"}, {"x/"}, {"x/"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
