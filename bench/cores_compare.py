@@ -58,8 +58,11 @@ class ColdTree:
         used = int(subprocess.run(["du", "-sk", tree], capture_output=True, text=True,
                                   check=True).stdout.split()[0])
         subprocess.run(["truncate", "-s", f"{used * 2 + 262144}K", self.image], check=True)
-        # One inode per 4 KiB: the trees hold many small files.
-        subprocess.run(["mkfs.ext4", "-q", "-F", "-i", "4096", self.image], check=True)
+        # One inode per 4 KiB: the trees hold many small files. The inode tables and the
+        # journal are written now, not by the kernel in the background after the first mount,
+        # where that writing would compete with the first runs' reads.
+        subprocess.run(["mkfs.ext4", "-q", "-F", "-i", "4096", "-E",
+                        "lazy_itable_init=0,lazy_journal_init=0", self.image], check=True)
         self.device = subprocess.run(["losetup", "--direct-io=on", "-f", "--show", self.image],
                                      capture_output=True, text=True,
                                      check=True).stdout.strip()
