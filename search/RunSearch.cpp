@@ -4,6 +4,7 @@
 #include "SearchFlags.h"
 
 void CSearchCore::RunSearch() {
+    m_tSearchStarted = std::time(nullptr);
     m_nFilesFound = 0;
     m_nDirsFound = 0;
     m_nDuplicates = 0;

@@ -13,6 +13,7 @@
 #include "SearchReporter.h"
 
 #include <cstdint>
+#include <ctime>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ public:
     // the files on a spinning disk; this is for measuring and testing it on machines without
     // one.
     bool m_bReadInDiskOrder = false;
+
+    // When the run that found the records started (set by RunSearch, or read with them).
+    std::time_t m_tSearchStarted = 0;
 
     std::int64_t m_nFilesFound = 0;
     std::int64_t m_nDirsFound = 0;
