@@ -76,7 +76,6 @@ int main(int argc, char** argv) {
     view.setSelectionMode(QAbstractItemView::ExtendedSelection);
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setModel(&model);
-    EnableResultSorting(view, model);
     view.resize(800, 400);
     view.show();
     Settle();
@@ -111,7 +110,7 @@ int main(int argc, char** argv) {
         std::printf("select every other row: %.0f ms\n", Ms(t));
     }
 
-    // As a click on a header does it, each with the selection carried along.
+    // As the Sort By submenu does it, each with the selection carried along.
     const struct {
         const char* name;
         int column;
@@ -126,7 +125,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& sort : sorts) {
         t.restart();
-        view.header()->setSortIndicator(sort.column, sort.order);
+        SortResultsKeepingSelection(view, model, sort.column, sort.order);
         Settle();
         const double ms = Ms(t);
         std::printf("sort by %s: %.0f ms, %zu rows still selected\n", sort.name, ms,
@@ -134,7 +133,7 @@ int main(int argc, char** argv) {
     }
 
     t.restart();
-    view.header()->setSortIndicator(CResultListModel::ColumnDuplicate, Qt::AscendingOrder);
+    SortResultsKeepingSelection(view, model, CResultListModel::ColumnDuplicate, Qt::AscendingOrder);
     Settle();
     const double sortMs = Ms(t);
     t.restart();

@@ -21,6 +21,9 @@ enum OptionId : int {
     kMaxSize,
     kDryRun,
     kVersion,
+    kKeep,
+    kKeepBelow,
+    kProtect,
     // One id per action, in the order of ActionKinds().
     kFirstAction,
 };
@@ -42,6 +45,9 @@ const std::vector<option>& LongOptions() {
         for (const CActionKind& kind : ActionKinds())
             all.push_back({kind.name.data(), no_argument, nullptr, id++});
         all.insert(all.end(), {{"dry-run", no_argument, nullptr, kDryRun},
+                               {"keep", required_argument, nullptr, kKeep},
+                               {"keep-below", required_argument, nullptr, kKeepBelow},
+                               {"protect", required_argument, nullptr, kProtect},
                                {"help", no_argument, nullptr, kHelp},
                                {"version", no_argument, nullptr, kVersion},
                                {nullptr, 0, nullptr, 0}});
@@ -143,6 +149,18 @@ std::string Apply(int id, const char* value, CCliOptions& options) {
     case kDryRun:
         options.dryRun = true;
         break;
+    case kKeep:
+        if (!KeepRuleOfName(value, options.keep.rule))
+            return "unknown rule '" + EscapeForLine(value) +
+                   "' for --keep (first, oldest, newest, shortest or longest)";
+        options.keepGiven = true;
+        break;
+    case kKeepBelow:
+    case kProtect:
+        if (*value == '\0')
+            return LongName(id) + " needs a folder";
+        (id == kKeepBelow ? options.keep.below : options.protect).emplace_back(value);
+        break;
     case kHelp:
         options.help = true;
         break;
@@ -235,6 +253,16 @@ equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
   --dry-run          check each file again and tell what the action would do,
                      changing nothing (whether the file system can clone shows
                      only when --clone is done)
+  --keep=RULE        with an action or -0, free each group of copies of one
+                     file but one kept copy, chosen by RULE: first (found, the
+                     original; the default), oldest or newest (modification
+                     time), shortest or longest (path); ties go to the first
+                     found
+  --keep-below=FOLDER  keep a copy below FOLDER where the group has one; may be
+                     given many times (the first FOLDER holding a copy counts)
+  --protect=FOLDER   never remove or replace a file at or below FOLDER: its
+                     record fails with the reason "protected", and a protected
+                     copy is kept first; may be given many times
   -h, --help         show this text
   --version          show the version
   --                 end of options: later arguments are folders
@@ -290,6 +318,15 @@ per record tells what was done ("passed over" for an empty file by --link and
         failed: REASON, would be done, would fail: REASON or passed over
   json  [{..., "action": "trash", "result": "done", "reason": null}, ...]
 and the action's result line follows the summary on standard error.
+
+With --keep, --keep-below or --protect, each group (an original and every
+duplicate of it) is acted on as a whole where its first record comes: every
+copy but the kept one is checked against the kept copy and freed, linked or
+cloned to it; each line names the kept copy (text: "trashed: PATH (kept:
+KEPT)"; tsv and csv: KEPT as the original; json: "keep"). json's groups name
+their kept copy ("keep"), and -0 writes the paths of the copies each group
+would free. Each FOLDER must be a folder that exists (else exit status 2);
+paths are compared byte for byte as the search writes them.
 
 While the search runs, standard error shows how far it got (when it is a
 terminal); the summary line goes to standard error at the end.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeepRules.h"
 #include "RecordWriter.h"
 #include "ResultActions.h"
 #include "SearchFilters.h"
@@ -20,6 +21,11 @@ struct CCliOptions {
     // Done to every record's duplicate after the search; none leaves the disk as it is.
     std::optional<ReclaimAction> action;
     bool dryRun = false;
+    // Which copy of each group an action keeps (and -0 leaves out), and the folders whose files
+    // it never frees: --keep, --keep-below (each FOLDER in turn), --protect.
+    CKeepChoice keep;
+    bool keepGiven = false;
+    std::vector<std::string> protect;
     std::vector<std::string> paths;
     std::string error; // non-empty when the arguments were not understood
 };
@@ -28,6 +34,12 @@ struct CCliOptions {
 // begin with "-"), a value follows its option after "=" or as the next argument, and a long
 // option may be shortened as long as only one option begins so.
 CCliOptions ParseCliOptions(const std::vector<std::string>& args);
+
+// Whether each group's keeper is chosen (by a rule, a folder or protection) instead of every
+// record's duplicate going as it was found.
+inline bool ChoosesKeepers(const CCliOptions& options) {
+    return options.keepGiven || !options.keep.below.empty() || !options.protect.empty();
+}
 
 // The --help text: usage, options, formats and how paths are escaped in them.
 std::string CliHelpText();

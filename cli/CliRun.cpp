@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +93,22 @@ int AddSearchPaths(const CCliOptions& options, CSearchCore& core, std::FILE* err
     return kExitDone;
 }
 
+// The folders of --keep-below and --protect, each one a folder that exists: a misspelt one
+// would keep or protect nothing, and the action would free what the user meant to keep.
+int SetKeepers(const CCliOptions& options, CSearchCore& core, std::FILE* err) {
+    for (const std::string& folder : options.keep.below) {
+        struct stat status {};
+        if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return Fail(err, kExitBadArguments,
+                        EscapeForLine(folder) + ": --keep-below needs a folder that exists");
+    }
+    for (const std::string& folder : options.protect)
+        if (!core.m_protected.Add(folder))
+            return Fail(err, kExitBadArguments,
+                        EscapeForLine(folder) + ": --protect needs a folder that exists");
+    return kExitDone;
+}
+
 } // namespace
 
 void InstallInterruptHandler() {
@@ -117,6 +134,9 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
         CSearchCore core(reporter);
         if (const int status = AddSearchPaths(options, core, err))
             return status;
+        if (const int status = SetKeepers(options, core, err))
+            return status;
+        const CKeepChoice* keep = ChoosesKeepers(options) ? &options.keep : nullptr;
         core.m_bFastCrc = options.fast;
         core.m_bIncludeEmptyFiles = options.includeEmpty;
         core.m_filters = options.filters;
@@ -135,14 +155,14 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
         if (options.action && !failure && !g_interrupted) {
             std::fprintf(err, "%s\n", WithoutLeadingSpaces(reporter.Status()).c_str());
             const bool allDone =
-                RunCliAction(core, *options.action, options.dryRun, options.format, out, err);
+                RunCliAction(core, *options.action, options.dryRun, keep, options.format, out, err);
             if (!FinishOutput(out, err))
                 return kExitFailed;
             return allDone ? kExitDone : kExitFailed;
         }
 
         // What was found is written also when the run stopped early; the status says so.
-        bool written = WriteRecords(core, AllRecords(core), options.format, out);
+        bool written = WriteRecords(core, AllRecords(core), options.format, out, keep);
         int writeError = errno;
         if (std::fflush(out) != 0 || std::ferror(out)) {
             writeError = written ? errno : writeError;

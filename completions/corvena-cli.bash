@@ -21,6 +21,14 @@ _corvena_cli() {
         COMPREPLY=($(compgen -W 'text tsv csv json' -- "$cur"))
         return
         ;;
+    --keep)
+        COMPREPLY=($(compgen -W 'first oldest newest shortest longest' -- "$cur"))
+        return
+        ;;
+    --keep-below | --protect)
+        _filedir -d
+        return
+        ;;
     --exclude | --min-size | --max-size)
         return
         ;;
@@ -29,7 +37,7 @@ _corvena_cli() {
 
     if [[ $cur == -* ]]; then
         local opts='--fast --include-empty --format= --null -0 --exclude= --min-size=
-            --max-size= --dry-run --help -h --version --'
+            --max-size= --dry-run --keep= --keep-below= --protect= --help -h --version --'
         [[ -z $action ]] && opts+=' --trash --link --clone --delete'
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

@@ -44,6 +44,8 @@ inline constexpr std::string_view kSizeTooLargeText =
     "A size that large cannot be searched for: the largest is 8 EB.";
 // Followed by the settings file's name.
 inline constexpr std::string_view kOptionsNotSavedText = "The options could not be saved in";
+// Followed by the refused pattern in quotes and, after a colon, what is wrong with it.
+inline constexpr std::string_view kPatternRefusedText = "This pattern cannot be used:";
 inline constexpr std::string_view kSizesCrossText =
     "The minimum size is larger than the maximum size: no file would be found.";
 

@@ -21,13 +21,7 @@ void CSearchCore::FreeCopies(std::vector<CFreeAct> acts, ReclaimAction action,
             const CActionOutcome outcome = ActOnCopy(*this, acts[i], action, false, &keeperCtime);
             if (outcomes)
                 (*outcomes)[i] = outcome.result;
-            // A link to a keeper moved its change time: the later acts against it take it.
-            if (keeperCtime != 0)
-                for (std::size_t later = i + 1; later < acts.size(); ++later)
-                    if (acts[later].keeper &&
-                        acts[later].keeper->status.device == acts[i].keeper->status.device &&
-                        acts[later].keeper->status.inode == acts[i].keeper->status.inode)
-                        acts[later].keeper->status.ctimeNs = keeperCtime;
+            PassOnKeeperCtime(acts, i, keeperCtime);
             if (outcome.result == CActionOutcome::Result::Done) {
                 ++done;
                 m_reporter.RemoveResultRow(acts[i].freesRecord);

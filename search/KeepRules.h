@@ -25,9 +25,10 @@ struct CKeepChoice {
     std::vector<std::string> below;
 };
 
-// The keeper of a group's copies, given in the order found (the original first): a copy below a protected folder is never freed, so one of
-// those is kept where there are any; then the first folder to keep below that holds a copy
-// narrows the choice; then the rule picks, ties going to the copy found first.
+// The keeper of a group's copies, given in the order found (the original first): a copy below a
+// protected folder is never freed, so one of those is kept where there are any; then the first
+// folder to keep below that holds a copy narrows the choice; then the rule picks, ties going to the
+// copy found first.
 std::size_t ChooseKeeper(std::span<const CMatchedFile> copies, const CKeepChoice& choice,
                          const CProtectedFolders& protect);
 

@@ -15,6 +15,7 @@ public:
     struct Run {
         const CSearchCore& core;
         const std::vector<int>& records;
+        const CKeepChoice* keep;
     };
 
     // run: the records listed, or none for an action's listing.
@@ -56,7 +57,10 @@ public:
                 out.append(outcome->dryRun ? outcome->kind.would : outcome->kind.done);
             else
                 out.append(ResultWord(*outcome)).append(" (").append(outcome->reason).append(")");
-            out.append(": ").append(EscapeForLine(r.duplicate)).append("\n");
+            out.append(": ").append(EscapeForLine(r.duplicate));
+            if (!outcome->kept.empty())
+                out.append(" (kept: ").append(EscapeForLine(outcome->kept)).append(")");
+            out.append("\n");
             return;
         }
         out.append(r.crc).append("  ").append(r.size).append("  ");
@@ -147,6 +151,8 @@ public:
             out.append(", \"result\": ").append(JsonString(ResultWord(*outcome)));
             out.append(", \"reason\": ")
                 .append(outcome->reason.empty() ? "null" : JsonString(outcome->reason));
+            if (!outcome->kept.empty())
+                out.append(", \"keep\": ").append(JsonString(outcome->kept));
         } else if (r.identity) {
             out.append(", \"duplicate_file\": ");
             AppendIdentity(out, r.identity->duplicate);
@@ -212,7 +218,15 @@ private:
                 out.append(d == 0 ? "" : ", ");
                 out.append(JsonString(run.core.Record(listed[g][d])->duplicate));
             }
-            out.append("]}");
+            out.append("]");
+            if (run.keep) {
+                const std::vector<CMatchedFile> copies =
+                    CopiesOf(run.core, groups, groups.GroupOf(listed[g].front()));
+                out.append(", \"keep\": ")
+                    .append(JsonString(
+                        copies[ChooseKeeper(copies, *run.keep, run.core.m_protected)].path));
+            }
+            out.append("}");
         }
         out.append(listed.empty() ? "],\n" : "\n],\n");
     }
@@ -286,10 +300,44 @@ std::vector<int> AllRecords(const CSearchCore& core) {
     return records;
 }
 
+namespace {
+
+// For xargs -0 where keepers are chosen: an empty file's path in its place, and in the place of
+// each group's first record every copy of the group but its keeper and the protected ones.
+bool WriteCopiesToFree(const CSearchCore& core, const std::vector<int>& records,
+                       const CKeepChoice& keep, std::FILE* out) {
+    const CResultGroups groups(core);
+    std::vector<bool> written(groups.Count(), false);
+    bool ok = true;
+    for (const int k : records) {
+        const std::optional<CRecordView> record = core.Record(k);
+        if (!record || !record->Listed())
+            continue;
+        std::string text;
+        const std::size_t g = groups.GroupOf(k);
+        if (record->EmptyFile()) {
+            text.append(record->duplicate).push_back('\0');
+        } else if (g != CResultGroups::kNone && !written[g]) {
+            written[g] = true;
+            const std::vector<CMatchedFile> copies = CopiesOf(core, groups, g);
+            const std::size_t keeper = ChooseKeeper(copies, keep, core.m_protected);
+            for (std::size_t c = 0; c < copies.size(); ++c)
+                if (c != keeper && !core.m_protected.CoversPath(copies[c].path))
+                    text.append(copies[c].path).push_back('\0');
+        }
+        ok = ok && Write(out, text);
+    }
+    return ok && !std::ferror(out);
+}
+
+} // namespace
+
 bool WriteRecords(const CSearchCore& core, const std::vector<int>& records, RecordFormat format,
-                  std::FILE* out) {
+                  std::FILE* out, const CKeepChoice* keep) {
+    if (keep && format == RecordFormat::Null)
+        return WriteCopiesToFree(core, records, *keep, out);
     const CFormatWriter& writer = WriterOf(format);
-    const CFormatWriter::Run run{core, records};
+    const CFormatWriter::Run run{core, records, keep};
     std::string text;
     writer.Head(text, &run);
     bool ok = Write(out, text);

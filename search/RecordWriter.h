@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeepRules.h"
 #include "ResultActions.h"
 #include "TextEscapes.h"
 
@@ -43,15 +44,21 @@ struct CListedOutcome {
     CActionOutcome::Result result;
     std::string_view reason;
     bool dryRun;
+    // The copy its group keeps, where keepers are chosen; the record's original is then that
+    // copy. Empty otherwise.
+    std::string_view kept = {};
 };
 
 // Every record of the core, in the order found.
 std::vector<int> AllRecords(const CSearchCore& core);
 
 // Writes the given result records of the core, in the given order, in the chosen format.
-// false when a write failed (a full disk, a closed pipe); the caller still flushes and checks.
+// Where keepers are chosen (keep given), json's groups name each one's keeper ("keep"), and
+// the null form lists, in each group's place, the copies the keeper leaves to free (none
+// below a protected folder). false when a write failed (a full disk, a closed pipe); the
+// caller still flushes and checks.
 bool WriteRecords(const CSearchCore& core, const std::vector<int>& records, RecordFormat format,
-                  std::FILE* out);
+                  std::FILE* out, const CKeepChoice* keep = nullptr);
 
 // The listing of an action, one record at a time as it is acted on: each record's fields as
 // they were before the action, and what became of it (text: "trashed: PATH"; null: only the

@@ -154,6 +154,16 @@ CActionOutcome ActOnCopy(CSearchCore& core, const CFreeAct& act, ReclaimAction a
     return Outcome(Result::Done);
 }
 
+void PassOnKeeperCtime(std::span<CFreeAct> acts, std::size_t i, std::int64_t keeperCtimeNs) {
+    if (keeperCtimeNs == 0 || !acts[i].keeper)
+        return;
+    const FileStatus& keeper = acts[i].keeper->status;
+    for (std::size_t later = i + 1; later < acts.size(); ++later)
+        if (acts[later].keeper && acts[later].keeper->status.device == keeper.device &&
+            acts[later].keeper->status.inode == keeper.inode)
+            acts[later].keeper->status.ctimeNs = keeperCtimeNs;
+}
+
 CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool dryRun) {
     const std::optional<CFreeAct> act = RecordAct(core, k);
     if (!act)

@@ -87,6 +87,9 @@ struct CActionOutcome {
 // does `keeperCtimeNs` for the caller's later acts against the same keeper.
 CActionOutcome ActOnCopy(CSearchCore& core, const CFreeAct& act, ReclaimAction action,
                          bool dryRun = false, std::int64_t* keeperCtimeNs = nullptr);
+// After acts[i] moved its keeper's change time to `keeperCtimeNs` (not 0), the later acts
+// against the same keeper check it against the new time.
+void PassOnKeeperCtime(std::span<CFreeAct> acts, std::size_t i, std::int64_t keeperCtimeNs);
 // The pair list's act on record k.
 CActionOutcome ActOnRecord(CSearchCore& core, int k, ReclaimAction action, bool dryRun = false);
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// What a search leaves out, beyond the described rules. The defaults leave nothing out, so a
-// search with none of them set lists exactly what the plain search lists.
+// What a search leaves out besides what it never lists (links, devices, unreadable entries).
+// The defaults leave nothing out, so a search with none of them set lists exactly what the
+// plain search lists.
 struct CSearchFilters {
     // Shell globs matched, byte by byte, against the name of each entry the scan finds: a
     // matching folder is not entered, a matching file is not listed.

@@ -11,5 +11,6 @@ bool SearchPathExists(const std::string& path);
 
 // Whether a search path can be searched: 0 when it opens as a folder, else the errno of the
 // failed open (a file is ENOTDIR, a folder the user may not read EACCES). The window lists such
-// a path as the described window does; the command line refuses it, saying why.
+// a path all the same (its search counts what it cannot read); the command line refuses it,
+// saying why.
 int SearchPathOpenError(const std::string& path);

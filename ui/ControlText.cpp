@@ -18,4 +18,11 @@ QString WithoutAccessKey(const QString& text) {
     return plain;
 }
 
+bool HasAccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == u'&' && text[++i] != u'&')
+            return true;
+    return false;
+}
+
 } // namespace ControlText

@@ -13,4 +13,7 @@ QString FromTemplate(std::string_view text);
 // The text as shown or read aloud without access keys: "&&" becomes "&", a lone "&" goes.
 QString WithoutAccessKey(const QString& text);
 
+// Whether the text marks an access key (a lone "&", not "&&").
+bool HasAccessKey(const QString& text);
+
 } // namespace ControlText

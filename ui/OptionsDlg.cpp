@@ -1,9 +1,11 @@
 #include "OptionsDlg.h"
 
 #include "ControlText.h"
+#include "ExcludePattern.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
 #include "Strings.h"
+#include "TextEscapes.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -78,9 +80,18 @@ void COptionsDlg::accept() {
     CSearchOptions typed;
     const QStringList lines =
         DlgItem<QPlainTextEdit>(res::IDC_OPTIONS_EXCLUDE)->toPlainText().split(QLatin1Char('\n'));
-    for (const QString& line : lines)
-        if (!line.isEmpty())
-            typed.excludePatterns.append(line);
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        const std::string pattern = line.toStdString();
+        if (const std::string_view problem = ExcludePatternProblem(pattern); !problem.empty()) {
+            ShowError(ControlText::FromTemplate(res::kPatternRefusedText) +
+                      QString::fromStdString(" \"" + EscapeForLine(pattern) +
+                                             "\": " + std::string(problem) + "."));
+            return;
+        }
+        typed.excludePatterns.append(line);
+    }
     if (!ReadSize(m_min, &typed.minSize) || !ReadSize(m_max, &typed.maxSize)) {
         ShowError(ControlText::FromTemplate(res::kSizeTooLargeText));
         return;

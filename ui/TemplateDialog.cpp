@@ -68,10 +68,22 @@ CTemplateDialog::CTemplateDialog(const res::DialogTemplate& dialogTemplate, QWid
         flags = (flags & ~Qt::Dialog) | Qt::Window | Qt::WindowMinMaxButtonsHint;
     setWindowFlags(flags);
 
+    // A label with an access key gives the focus to the control after it, as its buddy.
+    QLabel* labelWithKey = nullptr;
     for (const res::ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = factory ? factory(control, this) : nullptr;
         if (!widget)
             widget = CreateControl(control);
+        if (labelWithKey) {
+            labelWithKey->setBuddy(widget);
+            labelWithKey = nullptr;
+        }
+        if (control.kind == res::ControlKind::Static && !(control.style & res::kNoPrefix) &&
+            ControlText::HasAccessKey(ControlText::FromTemplate(control.text))) {
+            labelWithKey = qobject_cast<QLabel*>(widget);
+            if (labelWithKey)
+                labelWithKey->setText(ControlText::FromTemplate(control.text));
+        }
         if (control.id != res::IDC_STATIC)
             widget->setObjectName(QString::number(control.id));
         if (!control.text.empty())

@@ -39,7 +39,7 @@ void PrintTo(const ScanRecord& r, std::ostream* os) {
         << r.texts.size() << " texts";
 }
 
-// The scan as first described, in its plainest form: one open enumeration per level,
+// The scan in its plainest form: one open enumeration per level,
 // recursion, full paths. The reference for order, counts, texts and stop points.
 class ReferenceScan {
 public:

@@ -158,7 +158,7 @@ TEST_F(GroupFreeing, AKeeperThatIsNotTheOriginal) {
         const std::vector<Result> outcomes = Free(2, {0, 3}, action, link ? 3 : 0);
         EXPECT_EQ(outcomes, (std::vector<Result>{Result::Done, Result::Done}));
         EXPECT_EQ(Inode(run + "d/2"), keeper);
-        for (const std::string freed : {run + "o/x", run + "d/3"})
+        for (const std::string& freed : {run + "o/x", run + "d/3"})
             EXPECT_EQ(Inode(freed), link ? keeper : 0) << freed;
         EXPECT_NE(Inode(run + "d/1"), keeper);
         EXPECT_EQ(m_core.m_nWastedBytes, 1000);
@@ -207,7 +207,7 @@ TEST_F(GroupFreeing, ProtectedFilesAreNeverFreed) {
                   (std::vector<Result>{Result::Failed, Result::Failed, Result::Failed}));
         for (int i = 1; i <= 3; ++i)
             EXPECT_NE(Inode("d/" + std::to_string(i)), 0u) << i;
-        // The original lies outside: it may go, as the described command deletes it.
+        // The original lies outside: it may go, as Delete Selected Originals deletes it.
         EXPECT_EQ(RecordOf(m_core, 2).original, m_tmp / "o/x");
     }
     m_core.m_protected = CProtectedFolders();

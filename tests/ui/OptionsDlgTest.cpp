@@ -5,13 +5,16 @@
 #include "ResourceIds.h"
 #include "ResultsWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -118,6 +121,7 @@ struct RefusedCase {
     QString max;
     int maxUnit;
     const char* message;
+    QString patterns = "*.bak";
 };
 
 class OptionsRefused : public OptionsTest, public ::testing::WithParamInterface<RefusedCase> {};
@@ -125,7 +129,7 @@ class OptionsRefused : public OptionsTest, public ::testing::WithParamInterface<
 TEST_P(OptionsRefused, SaysWhyAndKeepsWhatWasTyped) {
     const RefusedCase& c = GetParam();
     COptionsDlg dialog(nullptr);
-    const Typed typed{"*.bak", c.min, c.minUnit, c.max, c.maxUnit};
+    const Typed typed{c.patterns, c.min, c.minUnit, c.max, c.maxUnit};
     Type(dialog, typed);
     ModalAnswerer answerer({ModalAnswerer::AnswerBox(&m_boxes)});
     dialog.accept();
@@ -136,6 +140,7 @@ TEST_P(OptionsRefused, SaysWhyAndKeepsWhatWasTyped) {
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Shown(dialog).min, typed.min);
     EXPECT_EQ(Shown(dialog).max, typed.max);
+    EXPECT_EQ(Shown(dialog).patterns, typed.patterns);
     EXPECT_TRUE(CSearchOptions::Load().excludePatterns.isEmpty());
 }
 
@@ -147,7 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EightExabytes", "8589934592", 3, "", 1,
                     "A size that large cannot be searched for: the largest is 8 EB."},
         RefusedCase{"MoreDigitsThanAnyNumber", "", 1, "99999999999999999999", 0,
-                    "A size that large cannot be searched for: the largest is 8 EB."}),
+                    "A size that large cannot be searched for: the largest is 8 EB."},
+        RefusedCase{"PatternWithSlash", "", 1, "", 1,
+                    "This pattern cannot be used: \"photos/\\x1b[2J\": a pattern matches one "
+                    "name, so it cannot hold '/'.",
+                    "*.tmp\nphotos/\x1b[2J"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsTest, LargestSizeIsAccepted) {
@@ -156,6 +165,26 @@ TEST_F(OptionsTest, LargestSizeIsAccepted) {
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(CSearchOptions::Load().maxSize, std::numeric_limits<std::int64_t>::max());
+}
+
+// Each label's access key gives the focus to the field after it, and shows as underlined.
+TEST_F(OptionsTest, LabelsAccessKeysFocusTheirFields) {
+    COptionsDlg dialog(nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const struct {
+        Qt::Key key;
+        int field;
+    } keys[] = {{Qt::Key_N, IDC_OPTIONS_MIN_SIZE},
+                {Qt::Key_X, IDC_OPTIONS_MAX_SIZE},
+                {Qt::Key_L, IDC_OPTIONS_EXCLUDE}};
+    for (const auto& [key, field] : keys) {
+        QTest::keyClick(&dialog, key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(field)) << field;
+    }
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel* label) { return label->text() == "Mi&nimum size:"; }));
 }
 
 TEST_F(OptionsTest, SizeFieldsTakeDigitsOnly) {
