@@ -24,6 +24,7 @@ enum OptionId : int {
     kKeep,
     kKeepBelow,
     kProtect,
+    kFrom,
     // One id per action, in the order of ActionKinds().
     kFirstAction,
 };
@@ -48,6 +49,7 @@ const std::vector<option>& LongOptions() {
                                {"keep", required_argument, nullptr, kKeep},
                                {"keep-below", required_argument, nullptr, kKeepBelow},
                                {"protect", required_argument, nullptr, kProtect},
+                               {"from", required_argument, nullptr, kFrom},
                                {"help", no_argument, nullptr, kHelp},
                                {"version", no_argument, nullptr, kVersion},
                                {nullptr, 0, nullptr, 0}});
@@ -161,6 +163,11 @@ std::string Apply(int id, const char* value, CCliOptions& options) {
             return LongName(id) + " needs a folder";
         (id == kKeepBelow ? options.keep.below : options.protect).emplace_back(value);
         break;
+    case kFrom:
+        if (*value == '\0')
+            return "--from needs a file, or - for standard input";
+        options.from = value;
+        break;
     case kHelp:
         options.help = true;
         break;
@@ -217,7 +224,11 @@ CCliOptions ParseCliOptions(const std::vector<std::string>& args) {
         return options;
     if (options.filters.minSize > options.filters.maxSize)
         options.error = "--min-size is above --max-size";
-    else if (options.paths.empty())
+    else if (options.from && (!options.paths.empty() || options.fast || options.includeEmpty ||
+                              !options.filters.IsEmpty()))
+        options.error = "--from reads results instead of searching: no FOLDER, --fast, "
+                        "--include-empty, --exclude, --min-size or --max-size goes with it";
+    else if (options.paths.empty() && !options.from)
         options.error = "no PATH given";
     else if (options.dryRun && !options.action)
         options.error = "--dry-run needs one of " + ActionOptions();

@@ -72,7 +72,7 @@ void CSearchCore::FindDuplicates() {
         {m_saFiles, m_saFileSizes, identities, std::move(sizes), m_crcTable, m_bFastCrc != 0, plan},
         *this)
         .Run();
-    ReportSummary();
+    ReportSummary(m_bIncludeEmptyFiles != 0);
 }
 
 void CSearchCore::ReportTurn(std::uint32_t i) {
@@ -103,8 +103,8 @@ void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate
                             std::string(m_saFiles[original]), std::string(m_saFiles[duplicate]));
 }
 
-void CSearchCore::ReportSummary() {
-    if (m_bIncludeEmptyFiles)
+void CSearchCore::ReportSummary(bool withEmpty) {
+    if (withEmpty)
         m_reporter.SetStatusText(StatusSummaryWithEmpty(m_nDuplicates, m_nWastedBytes,
                                                         m_nEmptyFiles, m_nUnaccessible,
                                                         m_nFilesFound, m_nDirsFound));

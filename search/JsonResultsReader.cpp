@@ -119,15 +119,15 @@ void ReadOptions(CJsonPull& json, CLoadedResults& into) {
     CSeen seen(json);
     json.Object("\"options\"", [&](const std::string& key) {
         if (seen.Take(key, "fast"))
-            into.fast = json.Boolean("\"fast\"");
+            into.search.fast = json.Boolean("\"fast\"");
         else if (seen.Take(key, "include_empty"))
-            into.includeEmpty = json.Boolean("\"include_empty\"");
+            into.search.includeEmpty = json.Boolean("\"include_empty\"");
         else if (seen.Take(key, "exclude"))
-            into.filters.excludePatterns = ReadStrings(json, "exclude");
+            into.search.filters.excludePatterns = ReadStrings(json, "exclude");
         else if (seen.Take(key, "min_size"))
-            into.filters.minSize = json.Integer("\"min_size\"", 0, kMax);
+            into.search.filters.minSize = json.Integer("\"min_size\"", 0, kMax);
         else if (seen.Take(key, "max_size"))
-            into.filters.maxSize = json.Integer("\"max_size\"", 0, kMax);
+            into.search.filters.maxSize = json.Integer("\"max_size\"", 0, kMax);
         else
             json.Skip();
     });
@@ -156,6 +156,11 @@ void ReadSummary(CJsonPull& json, CLoadedResults& into) {
     });
 }
 
+// Json that does not begin as this program's results do: another program's, or none.
+[[noreturn]] void FailWithoutHead(CByteInput& in) {
+    in.Fail("not a results file of this program: \"format\" and \"version\" do not come first");
+}
+
 } // namespace
 
 void ReadJsonResults(CByteInput& in, CLoadedResults& into) {
@@ -178,17 +183,16 @@ void ReadJsonResults(CByteInput& in, CLoadedResults& into) {
             return;
         }
         if (!seen.Has("format") || !seen.Has("version"))
-            in.Fail("not a results file of this program: \"format\" and \"version\" do not "
-                    "come first");
+            FailWithoutHead(in);
         if (seen.Take(key, "program"))
             json.String("\"program\"");
         else if (seen.Take(key, "searched_at")) {
             const std::optional<std::time_t> moment = ParseUtcText(json.String("\"searched_at\""));
             if (!moment)
                 in.Fail("expected a time such as \"2026-03-01T14:05:09Z\" for \"searched_at\"");
-            into.searchStarted = *moment;
+            into.search.started = *moment;
         } else if (seen.Take(key, "search_paths"))
-            into.searchPaths = ReadStrings(json, "search_paths");
+            into.search.paths = ReadStrings(json, "search_paths");
         else if (seen.Take(key, "options"))
             ReadOptions(json, into);
         else if (seen.Take(key, "records"))
@@ -198,6 +202,8 @@ void ReadJsonResults(CByteInput& in, CLoadedResults& into) {
         else
             json.Skip();
     });
+    if (!seen.Has("format") || !seen.Has("version"))
+        FailWithoutHead(in);
     if (json.Next() >= 0)
         in.Fail("more after the end of the results");
     if (!seen.Has("records"))

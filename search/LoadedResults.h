@@ -1,12 +1,9 @@
 #pragma once
 
 #include "ResultRecords.h"
-#include "SearchFilters.h"
+#include "SearchHead.h"
 
 #include <cstdint>
-#include <ctime>
-#include <string>
-#include <vector>
 
 // The results of an earlier search, read back from a file, before the core takes them
 // (CSearchCore::TakeResults): a file that turns out malformed halfway leaves the results shown
@@ -17,11 +14,8 @@ struct CLoadedResults {
     // that every action can re-check against them; tsv and csv carry none, and their records
     // can be listed only.
     bool identities = false;
-    std::vector<std::string> searchPaths;
-    bool fast = false;
-    bool includeEmpty = false;
-    CSearchFilters filters;
-    std::time_t searchStarted = 0;
+    // What json results say of the search; tsv and csv say nothing of it.
+    CSearchHead search;
     std::int64_t duplicates = 0;
     std::int64_t wastedBytes = 0;
     std::int64_t emptyFiles = 0;

@@ -124,19 +124,19 @@ public:
             out.append("[");
             return;
         }
-        const CSearchCore& core = run->core;
+        const CSearchHead& search = run->core.m_searched;
         out.append("{\n\"format\": ").append(JsonString(kResultsFormatName));
         out.append(", \"version\": ").append(std::to_string(kResultsFormatVersion));
         out.append(", \"program\": ").append(JsonString("corvena " TWINLOOK_VERSION));
-        out.append(",\n\"searched_at\": ").append(JsonString(UtcText(core.m_tSearchStarted)));
+        out.append(",\n\"searched_at\": ").append(JsonString(UtcText(search.started)));
         out.append(",\n\"search_paths\": ");
-        AppendStrings(out, core.m_saSearchPaths);
-        out.append(",\n\"options\": {\"fast\": ").append(core.m_bFastCrc ? "true" : "false");
-        out.append(", \"include_empty\": ").append(core.m_bIncludeEmptyFiles ? "true" : "false");
+        AppendStrings(out, search.paths);
+        out.append(",\n\"options\": {\"fast\": ").append(search.fast ? "true" : "false");
+        out.append(", \"include_empty\": ").append(search.includeEmpty ? "true" : "false");
         out.append(", \"exclude\": ");
-        AppendStrings(out, core.m_filters.excludePatterns);
-        out.append(", \"min_size\": ").append(std::to_string(core.m_filters.minSize));
-        out.append(", \"max_size\": ").append(std::to_string(core.m_filters.maxSize));
+        AppendStrings(out, search.filters.excludePatterns);
+        out.append(", \"min_size\": ").append(std::to_string(search.filters.minSize));
+        out.append(", \"max_size\": ").append(std::to_string(search.filters.maxSize));
         out.append("},\n\"records\": [");
     }
     void Entry(std::string& out, std::size_t at, const CListedRecord& r,
@@ -238,7 +238,7 @@ private:
         };
         field("duplicate_files", core.m_nDuplicates);
         field("wasted_bytes", core.m_nWastedBytes);
-        if (core.m_bIncludeEmptyFiles)
+        if (core.m_searched.includeEmpty)
             field("empty_files", core.m_nEmptyFiles);
         field("unaccessible", core.m_nUnaccessible);
         field("total_files", core.m_nFilesFound);

@@ -60,7 +60,7 @@ void CountRecords(CLoadedResults& into) {
         ++into.duplicates;
         into.wastedBytes += record.SizeValue();
     }
-    into.includeEmpty = into.emptyFiles > 0;
+    into.search.includeEmpty = into.emptyFiles > 0;
 }
 
 std::string ReadResultFile(int fd, CLoadedResults& into) {

@@ -10,10 +10,10 @@
 #include "ResultRecords.h"
 #include "RunPlan.h"
 #include "SearchFilters.h"
+#include "SearchHead.h"
 #include "SearchReporter.h"
 
 #include <cstdint>
-#include <ctime>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@
 #include <vector>
 
 class CFolderPrefetch;
+struct CLoadedResults;
 
 // A growable list of byte strings; indexes stay valid as entries are appended.
 using CStringList = std::vector<std::string>;
@@ -48,8 +49,12 @@ public:
     // one.
     bool m_bReadInDiskOrder = false;
 
-    // When the run that found the records started (set by RunSearch, or read with them).
-    std::time_t m_tSearchStarted = 0;
+    // The search that found the records: set when a run starts, or read with saved results
+    // (TakeResults). The paths and options above may have changed since.
+    CSearchHead m_searched;
+    // The records came from results that carry no identities of their files (tsv, csv): they
+    // are listed, and never acted on.
+    bool m_bListingOnly = false;
 
     std::int64_t m_nFilesFound = 0;
     std::int64_t m_nDirsFound = 0;
@@ -96,6 +101,10 @@ public:
     // One run on the worker thread: clears the state and the rows, scans every search path in
     // list order, then sizes and matches what was found.
     void RunSearch();
+    // Shows saved results as a run that found them would: the rows and the summary line. The
+    // records, counters and search become loaded's (which is left empty); the file lists are
+    // emptied, since no scan stands behind the records.
+    void TakeResults(CLoadedResults& loaded);
     // The size pass, the matching pass and the summary line.
     void FindDuplicates();
     // Ends a run: clears g_bSearchActive and gives the controls back.
@@ -137,7 +146,7 @@ private:
                             const FileStatus& originalIdentity,
                             const FileStatus& duplicateIdentity) override;
     void AddEmptyRecord(std::size_t i, const FileStatus& identity);
-    void ReportSummary();
+    void ReportSummary(bool withEmpty);
 
     CSearchReporter& m_reporter;
     CResultRecords m_records;

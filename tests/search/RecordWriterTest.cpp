@@ -1,6 +1,7 @@
 #include "RecordWriter.h"
 
 #include "SearchCore.h"
+#include "WrittenRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +57,10 @@ protected:
         CRecordIdentity empty;
         empty.duplicate = {0, 3, 12, -1500000000, 1772373909000000007, true};
         m_core.AppendRecord("0", "0", "No Original (Empty File)", "/e", empty);
-        m_core.m_tSearchStarted = 1772373909;
-        m_core.m_saSearchPaths = {"/", "/m\xff"};
-        m_core.m_filters.excludePatterns = {"*.tmp"};
-        m_core.m_filters.minSize = 1;
+        m_core.m_searched.started = 1772373909;
+        m_core.m_searched.paths = {"/", "/m\xff"};
+        m_core.m_searched.filters.excludePatterns = {"*.tmp"};
+        m_core.m_searched.filters.minSize = 1;
         m_core.m_nDuplicates = 3;
         m_core.m_nWastedBytes = 17;
         m_core.m_nFilesFound = 7;
@@ -72,14 +73,7 @@ protected:
         m_core.AppendRecord(crc, size, original, duplicate, identity);
     }
     std::string Write(const std::vector<int>& records, RecordFormat format) {
-        std::FILE* out = std::tmpfile();
-        EXPECT_TRUE(WriteRecords(m_core, records, format, out));
-        std::rewind(out);
-        std::string text;
-        for (int c; (c = std::fgetc(out)) != EOF;)
-            text += static_cast<char>(c);
-        std::fclose(out);
-        return text;
+        return WrittenRecords(m_core, records, format);
     }
     struct NoReporter : CSearchReporter {
         void SetStatusText(const std::string&) override {}
