@@ -66,8 +66,18 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownOptionWithAnEscape",
                   {"--\x1b]0;x\x07", "@/a"},
                   "unknown option '--\\x1b]0;x\\x07'"},
-        ErrorCase{
-            "FileIsNoFolder", {"@/a/sub/x"}, "/a/sub/x: cannot be searched: Not a directory"}),
+        ErrorCase{"FileIsNoFolder", {"@/a/sub/x"}, "/a/sub/x: cannot be searched: Not a directory"},
+        ErrorCase{"FromWithAFolder",
+                  {"--from", "@/a/sub/x", "@/a"},
+                  "--from reads results instead of searching: no FOLDER, --fast"},
+        ErrorCase{"FromWithAFilter",
+                  {"--min-size=1", "--from", "@/a/sub/x"},
+                  "--from reads results instead of searching"},
+        ErrorCase{"FromWithoutAFile", {"--from="}, "--from needs a file, or - for standard input"},
+        ErrorCase{"FromAFileOfText",
+                  {"--from", "@/a/sub/x"},
+                  "/a/sub/x: line 1: expected four fields separated by tabs (checksum, size, "
+                  "original, duplicate), found 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Paths are compared byte for byte: another case, or a longer name, is another folder.
