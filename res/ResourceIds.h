@@ -61,6 +61,7 @@ inline constexpr int IDC_OPTIONS_MAX_UNIT = 1004;
 inline constexpr int IDM_ABOUTBOX = 0x0010;
 inline constexpr int IDM_OPTIONS = 0x0020;
 inline constexpr int IDM_SAVE_RESULTS = 0x0030;
+inline constexpr int IDM_OPEN_RESULTS = 0x0040;
 
 // Menu 130, the search path list.
 inline constexpr int ID_PATHS_REMOVE_SELECTED = 32771;

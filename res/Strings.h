@@ -12,6 +12,7 @@ inline constexpr std::string_view kProductTitle = "Twinlook 2.0";
 inline constexpr std::string_view kAboutMenuText = "&About Corvena...";
 // Below it, after a separator, the window-wide commands, then another separator and Close.
 inline constexpr std::string_view kOptionsMenuText = "&Options...";
+inline constexpr std::string_view kOpenResultsMenuText = "&Open Results...";
 inline constexpr std::string_view kSaveResultsMenuText = "&Save Results...";
 inline constexpr std::string_view kCloseMenuText = "&Close";
 
@@ -57,5 +58,18 @@ inline constexpr std::string_view kSaveFormatUnknownText =
     "Name the file with .tsv, .csv or .json at its end: the format follows the name.";
 // Followed by the file's name and, on the next line, the reason.
 inline constexpr std::string_view kSaveFailedText = "The results could not be written to";
+
+// Open Results: the file chooser, what goes wrong, and why rows opened from tsv or csv cannot
+// be acted on (the tooltip of the commands that would).
+inline constexpr std::string_view kOpenResultsTitle = "Open Results";
+inline constexpr std::string_view kOpenResultsFilters =
+    "Saved results (*.json *.tsv *.csv);;JSON (*.json);;Tab-separated values (*.tsv);;"
+    "Comma-separated values (*.csv);;All files (*)";
+// Followed by the file's name and, on the next line, the reason.
+inline constexpr std::string_view kOpenFailedText = "The results could not be read from";
+inline constexpr std::string_view kListingOnlyTip =
+    "These rows were opened from tsv or csv results, which do not say which files were found: "
+    "nothing can be checked again, so nothing is removed or replaced. Results saved as json "
+    "can be acted on.";
 
 } // namespace res

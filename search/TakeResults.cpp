@@ -22,5 +22,8 @@ void CSearchCore::TakeResults(CLoadedResults& loaded) {
             static_cast<int>(k), std::string(record.Shown(CRecordView::Field::Crc)),
             std::string(record.size), std::string(record.original), std::string(record.duplicate));
     }
+    // The bar full, as at the end of the search that found them.
+    m_reporter.SetRange64(100);
+    m_reporter.SetPos64(100);
     ReportSummary(m_searched.includeEmpty);
 }

@@ -54,6 +54,7 @@ struct CommandHandler {
 constexpr CommandHandler kCommandHandlers[] = {
     {res::IDM_ABOUTBOX, &CSearchDlg::OnAbout},
     {res::IDM_OPTIONS, &CSearchDlg::OnOptions},
+    {res::IDM_OPEN_RESULTS, &CSearchDlg::OnOpenResults},
     {res::IDM_SAVE_RESULTS, &CSearchDlg::OnSaveResults},
     {res::ID_PATHS_ADD, &CSearchDlg::OnAddPath},
     {res::ID_PATHS_REMOVE_SELECTED, &CSearchDlg::OnRemoveSelectedPaths},
@@ -106,6 +107,9 @@ void CSearchDlg::InitWindowMenu() {
     m_windowMenu->addSeparator();
     m_optionsAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kOptionsMenuText));
     m_optionsAction->setData(res::IDM_OPTIONS);
+    m_openResultsAction =
+        m_windowMenu->addAction(ControlText::FromTemplate(res::kOpenResultsMenuText));
+    m_openResultsAction->setData(res::IDM_OPEN_RESULTS);
     m_saveResultsAction =
         m_windowMenu->addAction(ControlText::FromTemplate(res::kSaveResultsMenuText));
     m_saveResultsAction->setData(res::IDM_SAVE_RESULTS);
@@ -185,8 +189,10 @@ void CSearchDlg::ApplyRunState(RunState state) {
     m_listResults->setEnabled(idle);
     m_closeAction->setEnabled(idle);
     m_aboutAction->setEnabled(true);
-    // The options are read at Start; the rows to save change while a worker runs.
+    // The options are read at Start; the rows to open over or to save change while a worker
+    // runs.
     m_optionsAction->setEnabled(idle);
+    m_openResultsAction->setEnabled(idle);
     m_saveResultsAction->setEnabled(idle);
 }
 

@@ -53,6 +53,8 @@ public:
     // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
     void OnOptions();
     void OnSaveResults();
+    // Open Results: rows saved earlier in place of those shown.
+    void OnOpenResults();
     // A command chosen from one of the window's menus.
     void OnCommand(int command);
 
@@ -105,6 +107,7 @@ private:
     QMenu* m_windowMenu = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_optionsAction = nullptr;
+    QAction* m_openResultsAction = nullptr;
     QAction* m_saveResultsAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;

@@ -1,17 +1,37 @@
-// The main dialog's window-wide commands beyond About and Close: the Options dialog, and
-// saving the result rows as shown.
+// The main dialog's window-wide commands beyond About and Close: the Options dialog, opening
+// results saved earlier, and saving the result rows as shown.
 #include "SearchDlg.h"
 
 #include "ControlText.h"
 #include "MessageBox.h"
+#include "FilePicker.h"
+#include "OpenResults.h"
 #include "OptionsDlg.h"
-#include "SaveFilePicker.h"
 #include "SaveResults.h"
 #include "Strings.h"
 
 void CSearchDlg::OnOptions() {
     COptionsDlg options(this);
     options.exec();
+}
+
+void CSearchDlg::OnOpenResults() {
+    if (m_runState != RunState::Idle)
+        return;
+    const QString title = ControlText::FromTemplate(res::kOpenResultsTitle);
+    const QString path = platform::OpenFilePicker::Pick(
+        this, title, ControlText::FromTemplate(res::kOpenResultsFilters));
+    if (path.isEmpty())
+        return;
+    const QString reason = OpenRecords(m_core, path);
+    if (!reason.isEmpty()) {
+        platform::MessageBox::Show(this,
+                                   {ControlText::FromTemplate(res::kOpenFailedText) +
+                                        QLatin1Char(' ') + path + QLatin1String(":\n") + reason,
+                                    title, platform::MessageBox::Icon::Error});
+        return;
+    }
+    m_reporter.Flush();
 }
 
 void CSearchDlg::OnSaveResults() {
