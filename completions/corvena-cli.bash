@@ -29,6 +29,10 @@ _corvena_cli() {
         _filedir -d
         return
         ;;
+    --from)
+        _filedir '@(json|tsv|csv)'
+        return
+        ;;
     --exclude | --min-size | --max-size)
         return
         ;;
@@ -37,7 +41,7 @@ _corvena_cli() {
 
     if [[ $cur == -* ]]; then
         local opts='--fast --include-empty --format= --null -0 --exclude= --min-size=
-            --max-size= --dry-run --keep= --keep-below= --protect= --help -h --version --'
+            --max-size= --dry-run --keep= --keep-below= --protect= --from= --help -h --version --'
         [[ -z $action ]] && opts+=' --trash --link --clone --delete'
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

@@ -103,7 +103,8 @@ TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"--fast", "--include-empty",
                              "--format=", "--exclude=", "--min-size=", "--max-size=", "--null",
-                             "csv", "\"groups\"", "\"summary\"", "\\udcHH", "\\xHH", "130"})
+                             "csv", "\"groups\"", "\"summary\"", "\\udcHH", "\\xHH", "130",
+                             "--from=FILE", "\"duplicate_file\"", "changed since the search"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
 
