@@ -87,14 +87,14 @@ const SortCommand* SortCommandOf(int command) {
 
 CResultList::CResultList(CSearchCore& core, CResultListModel& model, QTreeView& view,
                          CLabelProgressCtrl& progress, QWidget& window)
-    : QObject(&window), m_core(core), m_model(model), m_view(view), m_progress(progress),
-      m_window(window) {
+    : QObject(&window), m_core(core), m_model(model), m_view(view), m_viewport(view.viewport()),
+      m_progress(progress), m_window(window) {
     m_view.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_view, &QWidget::customContextMenuRequested, this, &CResultList::OnRightClick);
     // The Menu key and Shift+F10 on the list, and a double-click anywhere in it, below the last
     // row too.
     m_view.installEventFilter(this);
-    m_view.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool CResultList::OnCommand(int command) {
@@ -123,7 +123,7 @@ bool CResultList::OnCommand(int command) {
 }
 
 bool CResultList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_view.viewport() && event->type() == QEvent::MouseButtonDblClick &&
+    if (watched == m_viewport && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         // After the list has handled the click, which moves the selection mark to the row.
         QMetaObject::invokeMethod(this, &CResultList::OnDoubleClick, Qt::QueuedConnection);

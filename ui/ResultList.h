@@ -75,6 +75,9 @@ private:
     CSearchCore& m_core;
     CResultListModel& m_model;
     QTreeView& m_view;
+    // The list's viewport, kept: while the list is destroyed its events still reach the filter,
+    // and asking the half-destroyed list for it then is undefined.
+    QWidget* const m_viewport;
     CLabelProgressCtrl& m_progress;
     QWidget& m_window;
 };
