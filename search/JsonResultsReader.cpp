@@ -102,6 +102,11 @@ void ReadRecord(CJsonPull& json, CLoadedResults& into) {
     if (record.identity.duplicate.size != record.size ||
         (originalFile && originalFile->size != record.size))
         CByteInput::FailAt(line, "the record's \"size\" differs from its files' sizes");
+    // A search never pairs a file with itself: freeing such a "duplicate" would free the only
+    // copy.
+    if (originalFile && originalFile->device == record.identity.duplicate.device &&
+        originalFile->inode == record.identity.duplicate.inode)
+        CByteInput::FailAt(line, "the record's duplicate and original are one file");
     record.identity.hasOriginal = originalFile.has_value();
     if (originalFile)
         record.identity.original = *originalFile;

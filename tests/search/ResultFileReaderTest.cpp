@@ -183,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 3: \"original_file\" has no \"ctime_ns\""},
         MalformedCase{"SizeOtherThanTheFiles", Broken("\"size\": 5,", "\"size\": 6,"),
                       "line 3: the record's \"size\" differs from its files' sizes"},
+        MalformedCase{"OneFileTwice", Broken("\"inode\": 3", "\"inode\": 2"),
+                      "line 3: the record's duplicate and original are one file"},
         MalformedCase{"CrcNotHex", Broken("AAAAAAAA", "AAAAAAAG"),
                       "line 3: expected eight hex digits for \"crc\""},
         MalformedCase{
