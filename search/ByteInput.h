@@ -37,6 +37,14 @@ public:
     }
     // Takes spaces, tabs and line ends; the byte after them, as Peek.
     int SkipSpaces();
+    // The bytes buffered from the next one on, refilled when none are; empty at the end of
+    // the file. Take(n) then takes n of them, which must hold no line end.
+    std::string_view Buffered() {
+        if (m_at == m_end && !Fill())
+            return {};
+        return {m_buffer.data() + m_at, m_end - m_at};
+    }
+    void Take(std::size_t n) { m_at += n; }
 
     // The line the next byte is on, counted from 1.
     std::int64_t Line() const { return m_line; }

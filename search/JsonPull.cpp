@@ -70,6 +70,16 @@ std::string CJsonPull::ReadString() {
     m_in.Get(); // the opening quote
     std::string out;
     for (;;) {
+        // The plain bytes buffered at once; one of the others, or the end, then on its own.
+        const std::string_view buffered = m_in.Buffered();
+        std::size_t plain = 0;
+        while (plain < buffered.size() && buffered[plain] != '"' && buffered[plain] != '\\' &&
+               static_cast<unsigned char>(buffered[plain]) >= 0x20)
+            ++plain;
+        out.append(buffered.data(), plain);
+        m_in.Take(plain);
+        if (out.size() > kMaxStringBytes)
+            m_in.Fail("a string longer than " + std::to_string(kMaxStringBytes) + " bytes");
         const int c = m_in.Get();
         if (c == '"')
             return out;
@@ -81,8 +91,6 @@ std::string CJsonPull::ReadString() {
             AppendEscape(out);
         else
             out += static_cast<char>(c);
-        if (out.size() > kMaxStringBytes)
-            m_in.Fail("a string longer than " + std::to_string(kMaxStringBytes) + " bytes");
     }
 }
 
@@ -153,12 +161,19 @@ void CJsonPull::AppendEscape(std::string& out) {
 
 std::string CJsonPull::ReadWord() {
     std::string word;
-    while (IsWordByte(m_in.Peek())) {
-        word += static_cast<char>(m_in.Get());
+    for (;;) {
+        // The word's bytes buffered at once: it ends within the buffer or at the file's end.
+        const std::string_view buffered = m_in.Buffered();
+        std::size_t n = 0;
+        while (n < buffered.size() && IsWordByte(static_cast<unsigned char>(buffered[n])))
+            ++n;
+        word.append(buffered.data(), n);
+        m_in.Take(n);
         if (word.size() > kMaxWordBytes)
             m_in.Fail("a number or word longer than " + std::to_string(kMaxWordBytes) + " bytes");
+        if (n < buffered.size() || buffered.empty())
+            return word;
     }
-    return word;
 }
 
 std::string CJsonPull::String(std::string_view name) {

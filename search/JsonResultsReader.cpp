@@ -9,6 +9,8 @@
 #include "ResultFileParts.h"
 #include "UtcTime.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -16,29 +18,29 @@ namespace {
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
-// Each member once: a second one is refused rather than one of them silently taken.
+// Each member once: a second one is refused rather than one of them silently taken. The names
+// are the reader's own literals, a few to an object, so a record allocates nothing here.
 class CSeen {
 public:
     explicit CSeen(CJsonPull& json) : m_json(json) {}
     bool Take(const std::string& key, std::string_view name) {
         if (key != name)
             return false;
-        for (const std::string& seen : m_keys)
-            if (seen == key)
-                m_json.Expected("one \"" + key + "\" only, not a second");
-        m_keys.push_back(key);
+        if (Has(name))
+            m_json.Expected("one \"" + key + "\" only, not a second");
+        m_names[m_count++] = name;
         return true;
     }
     bool Has(std::string_view name) const {
-        for (const std::string& seen : m_keys)
-            if (seen == name)
-                return true;
-        return false;
+        return std::find(m_names.begin(), m_names.begin() + m_count, name) !=
+               m_names.begin() + m_count;
     }
 
 private:
+    static constexpr std::size_t kMostNames = 16;
     CJsonPull& m_json;
-    std::vector<std::string> m_keys;
+    std::array<std::string_view, kMostNames> m_names;
+    std::size_t m_count = 0;
 };
 
 std::string Quoted(std::string_view name) {
