@@ -159,8 +159,9 @@ void CJsonPull::AppendEscape(std::string& out) {
     AppendUtf8(out, unit);
 }
 
-std::string CJsonPull::ReadWord() {
-    std::string word;
+std::string_view CJsonPull::ReadWord() {
+    std::string& word = m_word;
+    word.clear();
     for (;;) {
         // The word's bytes buffered at once: it ends within the buffer or at the file's end.
         const std::string_view buffered = m_in.Buffered();
@@ -185,7 +186,7 @@ std::string CJsonPull::String(std::string_view name) {
 bool CJsonPull::Boolean(std::string_view name) {
     const int c = Next();
     if (c == 't' || c == 'f') {
-        const std::string word = ReadWord();
+        const std::string_view word = ReadWord();
         if (word == "true" || word == "false")
             return word == "true";
     }
@@ -204,7 +205,7 @@ template <typename Number> Number CJsonPull::WholeNumber(std::string_view name, 
     const int c = Next();
     if (!(c >= '0' && c <= '9') && !(negative && c == '-'))
         Expected((negative ? "a number for " : "a number of 0 or more for ") + std::string(name));
-    const std::string word = ReadWord();
+    const std::string_view word = ReadWord();
     if (!IsWholeNumber(word))
         m_in.Fail("expected a whole number for " + std::string(name));
     Number value = 0;
@@ -236,7 +237,7 @@ void CJsonPull::Skip(int depth) {
     } else if (c == '"') {
         ReadString();
     } else if (c == '-' || (c >= '0' && c <= '9')) {
-        const std::string word = ReadWord();
+        const std::string_view word = ReadWord();
         // Any JSON number: digits, then a fraction and an exponent, each optional.
         std::size_t at = word[0] == '-';
         const auto digits = [&] {
@@ -257,9 +258,9 @@ void CJsonPull::Skip(int depth) {
         if (!ok || at != word.size())
             m_in.Fail("a malformed number");
     } else if (c == 't' || c == 'f' || c == 'n') {
-        const std::string word = ReadWord();
+        const std::string_view word = ReadWord();
         if (word != "true" && word != "false" && word != "null")
-            m_in.Fail("expected a value, found '" + word + "'");
+            m_in.Fail("expected a value, found '" + std::string(word) + "'");
     } else {
         Expected("a value");
     }

@@ -76,8 +76,8 @@ private:
     // After an element: true for a ',' taken, false for the closing bracket taken.
     bool MoreIn(char close);
     std::string ReadString();
-    // The bytes of a number, or of true, false or null.
-    std::string ReadWord();
+    // The bytes of a number, or of true, false or null; valid until the next word is read.
+    std::string_view ReadWord();
     void AppendEscape(std::string& out);
     unsigned ReadHex4();
     void Skip(int depth);
@@ -85,4 +85,7 @@ private:
     template <typename Number> Number WholeNumber(std::string_view name, bool negative);
 
     CByteInput& m_in;
+    // The last word read, kept so that its buffer is reused: a number of 19 digits, such as a
+    // time in nanoseconds, would otherwise allocate every time.
+    std::string m_word;
 };
