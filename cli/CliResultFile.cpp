@@ -45,8 +45,9 @@ int ReadCliResults(const CCliOptions& options, CSearchCore& core, std::FILE* err
         return Refuse(err, name, problem + (options.action ? " (nothing was acted on)" : ""));
     if (options.action && !loaded.identities)
         return Refuse(err, name,
-                      "tsv and csv results name no file's identity, so they are listed only and "
-                      "never acted on (save the results as json to act on them)");
+                      "these results do not say which files the search found (tsv, csv, or json "
+                      "saved from such rows), so they are listed only and never acted on (save a "
+                      "search's results as json to act on them)");
     core.TakeResults(loaded);
     return kExitDone;
 }

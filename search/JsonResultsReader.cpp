@@ -95,10 +95,20 @@ void ReadRecord(CJsonPull& json, CLoadedResults& into) {
         } else
             json.Skip();
     });
-    for (const char* field :
-         {"crc", "size", "original", "duplicate", "duplicate_file", "original_file"})
+    for (const char* field : {"crc", "size", "original", "duplicate"})
         if (!seen.Has(field))
             CByteInput::FailAt(line, std::string("the record has no \"") + field + "\"");
+    // Rows saved from results that named no files carry no identities: listed only.
+    const bool identified = seen.Has("duplicate_file");
+    if (identified != seen.Has("original_file"))
+        CByteInput::FailAt(line, "the record has one of \"duplicate_file\" and "
+                                 "\"original_file\" without the other");
+    if (!identified) {
+        into.identities = false;
+        record.identity.hasOriginal = record.original.has_value();
+        AppendReadRecord(into, line, record);
+        return;
+    }
     if (record.original.has_value() != originalFile.has_value())
         CByteInput::FailAt(line, "\"original_file\" must be null exactly when \"original\" is");
     if (record.identity.duplicate.size != record.size ||

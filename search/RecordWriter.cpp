@@ -344,7 +344,11 @@ bool WriteRecords(const CSearchCore& core, const std::vector<int>& records, Reco
     for (std::size_t at = 0; at < records.size() && ok; ++at) {
         text.clear();
         const std::optional<CRecordView> record = core.Record(records[at]);
-        writer.Entry(text, at, record ? ListedRecord(*record) : CListedRecord{}, nullptr);
+        CListedRecord listed = record ? ListedRecord(*record) : CListedRecord{};
+        // Records read from results that named no files have no identities to write.
+        if (core.m_bListingOnly)
+            listed.identity = nullptr;
+        writer.Entry(text, at, listed, nullptr);
         ok = Write(out, text);
     }
     text.clear();

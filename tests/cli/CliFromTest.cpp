@@ -93,8 +93,8 @@ TEST_F(CliFrom, RefusesToActWithoutIdentitiesOrOnAFileCutShort) {
         const char* file;
         const char* message;
     } cases[] = {
-        {"saved.tsv", "saved.tsv: tsv and csv results name no file's identity"},
-        {"saved.csv", "saved.csv: tsv and csv results name no file's identity"},
+        {"saved.tsv", "saved.tsv: these results do not say which files the search found"},
+        {"saved.csv", "saved.csv: these results do not say which files the search found"},
         {"cut.json", "cut.json: line "},
         {"none.json", "none.json: cannot be opened: No such file or directory"},
     };

@@ -102,6 +102,21 @@ TEST_F(SavedResults, TsvAndCsvComeBackForListingOnly) {
     }
 }
 
+// Rows read from tsv and saved again as json name no files: read back, they are listed only.
+TEST_F(SavedResults, JsonOfRowsFromTsvIsListedOnly) {
+    ASSERT_EQ(Reopen(RecordFormat::Tsv), "");
+    const std::string json = Written(m_reopened, RecordFormat::Json);
+    EXPECT_EQ(json.find("_file\""), std::string::npos) << json;
+    CLoadedResults loaded;
+    ASSERT_EQ(Read(json, loaded), "");
+    EXPECT_FALSE(loaded.identities);
+    EXPECT_EQ(loaded.records.Count(), 4u);
+    CSearchCore again(m_reopenedReporter);
+    again.TakeResults(loaded);
+    EXPECT_TRUE(again.m_bListingOnly);
+    EXPECT_EQ(Written(again, RecordFormat::Tsv), Written(m_core, RecordFormat::Tsv));
+}
+
 TEST_F(SavedResults, AMalformedFileLeavesTheResultsShownAsTheyWere) {
     ASSERT_EQ(Reopen(RecordFormat::Json), "");
     m_reopenedReporter.Clear();
@@ -181,6 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"MoreAfterTheEnd", kJson + "{}", "line 5: more after the end of the results"},
         MalformedCase{"IdentityWithoutCtime", Broken(", \"ctime_ns\": 4}}", "}}"),
                       "line 3: \"original_file\" has no \"ctime_ns\""},
+        MalformedCase{"OneIdentityOnly",
+                      Broken(", \"original_file\": {\"device\": 1, \"inode\": 3, \"size\": 5, "
+                             "\"mtime_ns\": 3, \"ctime_ns\": 4}",
+                             ""),
+                      "line 3: the record has one of \"duplicate_file\" and \"original_file\" "
+                      "without the other"},
         MalformedCase{"SizeOtherThanTheFiles", Broken("\"size\": 5,", "\"size\": 6,"),
                       "line 3: the record's \"size\" differs from its files' sizes"},
         MalformedCase{"OneFileTwice", Broken("\"inode\": 3", "\"inode\": 2"),
