@@ -229,12 +229,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 3: the file ends inside a quoted field (cut short?)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Gigabytes of white space before the results: read through, one buffer held at a time.
+// 2 GiB of white space before the results: read through, one buffer held at a time.
 TEST(HugeInput, TwoGigabytesOfSpacesAreReadWithBoundedMemory) {
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     constexpr std::size_t kChunk = 1 << 20;
+#ifdef __SANITIZE_THREAD__
+    // ThreadSanitizer watches every byte read, at minutes a gigabyte: 256 MiB, still four
+    // times the bound, show the same.
+    constexpr std::size_t kChunks = 256;
+#else
     constexpr std::size_t kChunks = 2048;
+#endif
     std::thread writer([fd = pipeFds[1]] {
         std::string chunk(kChunk, ' ');
         chunk.back() = '\n';
