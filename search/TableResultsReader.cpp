@@ -115,6 +115,9 @@ void ReadTableResults(CByteInput& in, CLoadedResults& into) {
             AppendFields(into, line, fields, "separated by commas");
     } else if (first.substr(0, kCsvHeader.size()) == kCsvHeader) {
         CByteInput::FailAt(line, "this is the listing of an action, not saved results");
+    } else if (first.find("  =>  ") != std::string_view::npos) {
+        CByteInput::FailAt(line, "this is the text listing, which is for people: results saved "
+                                 "as json, tsv or csv can be read back");
     } else {
         for (bool more = true; more; line = in.Line(), more = ReadLine(in, text)) {
             SplitTabs(text, fields);

@@ -223,6 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"TsvOfThreeFields", "AAAAAAAA\t5\t/o\t/d\nAAAAAAAA\t5\t/d\n",
                       "line 2: expected four fields separated by tabs (checksum, size, "
                       "original, duplicate), found 3"},
+        MalformedCase{"TextListing", "AAAAAAAA  5  /o  =>  /d\n",
+                      "line 1: this is the text listing, which is for people: results saved as "
+                      "json, tsv or csv can be read back"},
         MalformedCase{"TsvBadEscape", "AAAAAAAA\t5\t/o\t/d\\q\n",
                       "line 1: a backslash that starts no escape in the duplicate"},
         MalformedCase{"CsvOpenQuote", "crc,size,original,duplicate\r\nAAAAAAAA,5,/o,\"/d\r\n",
