@@ -67,6 +67,8 @@ inline constexpr std::string_view kOpenResultsFilters =
     "Comma-separated values (*.csv);;All files (*)";
 // Followed by the file's name and, on the next line, the reason.
 inline constexpr std::string_view kOpenFailedText = "The results could not be read from";
+// The status line while the file is read.
+inline constexpr std::string_view kReadingResultsText = "Reading Saved Results...";
 inline constexpr std::string_view kListingOnlyTip =
     "These rows were opened from tsv or csv results, which do not say which files were found: "
     "nothing can be checked again, so nothing is removed or replaced. Results saved as json "

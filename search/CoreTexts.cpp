@@ -185,6 +185,7 @@ std::string FailureCause() {
 std::string RunFailedText(RunKind kind) {
     return (kind == RunKind::Search      ? "The search stopped: "
             : kind == RunKind::DeleteAll ? "Deleting stopped: "
-                                         : "Freeing stopped: ") +
+            : kind == RunKind::Freeing   ? "Freeing stopped: "
+                                         : "Reading the results stopped: ") +
            FailureCause() + ".";
 }

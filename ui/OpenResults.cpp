@@ -1,10 +1,7 @@
 #include "OpenResults.h"
 
-#include "LoadedResults.h"
 #include "ResultFileReader.h"
 #include "SearchCore.h"
-
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -28,16 +25,17 @@ void TakeLastFirst(CResultRecords& records) {
 
 } // namespace
 
-QString OpenRecords(CSearchCore& core, const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    CLoadedResults loaded;
-    const std::string problem = ReadResultFile(fd, loaded);
+void ReadResults(COpenedResults& opened) {
+    const int fd = ::open(opened.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        opened.problem = std::strerror(errno);
+        return;
+    }
+    opened.problem = ReadResultFile(fd, opened.results);
     ::close(fd);
-    if (!problem.empty())
-        return QString::fromStdString(problem);
-    TakeLastFirst(loaded.records);
-    core.TakeResults(loaded);
-    return {};
+}
+
+void ShowResults(CSearchCore& core, CLoadedResults& results) {
+    TakeLastFirst(results.records);
+    core.TakeResults(results);
 }

@@ -170,7 +170,7 @@ void CSearchDlg::ApplyRunState(RunState state) {
 
     auto* start = DlgItem<QPushButton>(res::IDC_SEARCH_START);
     const bool rows = state == RunState::DeletingAll || state == RunState::Freeing;
-    start->setEnabled(!rows);
+    start->setEnabled(!rows && state != RunState::Opening);
     std::string_view startText = res::kStartSearchText;
     if (state == RunState::Searching)
         startText = res::kStopSearchText;

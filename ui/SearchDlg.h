@@ -11,10 +11,12 @@
 #include <QIcon>
 #include <QStandardItemModel>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CLabelProgressCtrl;
+struct COpenedResults;
 class QAction;
 class QMenu;
 class QTreeView;
@@ -35,6 +37,9 @@ public:
         // The selected rows' duplicates are being trashed, linked or cloned on a worker; the
         // window is locked as for Delete All.
         Freeing,
+        // Open Results reads a file on a worker; the rows shown stay until it has been read
+        // whole, and nothing else can start.
+        Opening,
     };
 
     explicit CSearchDlg(QWidget* parent = nullptr);
@@ -53,7 +58,8 @@ public:
     // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
     void OnOptions();
     void OnSaveResults();
-    // Open Results: rows saved earlier in place of those shown.
+    // Open Results: rows saved earlier in place of those shown, the file read on the rows'
+    // worker (SearchDlgOptions.cpp).
     void OnOpenResults();
     // A command chosen from one of the window's menus.
     void OnCommand(int command);
@@ -98,6 +104,8 @@ private:
     void InitRunHandlers();
     // A worker has given the controls back (its last report has been shown).
     void OnControlsUnlocked();
+    // The worker of Open Results has read its file: the rows it holds, or why not.
+    void OnResultsRead();
     void OnPathsRightClick();
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
@@ -115,4 +123,7 @@ private:
     // worker outlives the state it works on.
     CSearchWorker m_searchWorker{m_core};
     CRowWorker m_rowWorker;
+    // What the worker of Open Results read, or why it could not (empty when read): written by
+    // the worker before it gives the controls back, taken after it has been joined.
+    std::shared_ptr<COpenedResults> m_opened;
 };

@@ -2,13 +2,19 @@
 // results saved earlier, and saving the result rows as shown.
 #include "SearchDlg.h"
 
+#include "CLabelProgressCtrl.h"
 #include "ControlText.h"
-#include "MessageBox.h"
+#include "CoreTexts.h"
 #include "FilePicker.h"
+#include "MessageBox.h"
 #include "OpenResults.h"
 #include "OptionsDlg.h"
 #include "SaveResults.h"
 #include "Strings.h"
+
+#include <QFile>
+
+#include <utility>
 
 void CSearchDlg::OnOptions() {
     COptionsDlg options(this);
@@ -18,19 +24,50 @@ void CSearchDlg::OnOptions() {
 void CSearchDlg::OnOpenResults() {
     if (m_runState != RunState::Idle)
         return;
-    const QString title = ControlText::FromTemplate(res::kOpenResultsTitle);
-    const QString path = platform::OpenFilePicker::Pick(
-        this, title, ControlText::FromTemplate(res::kOpenResultsFilters));
+    const QString path =
+        platform::OpenFilePicker::Pick(this, ControlText::FromTemplate(res::kOpenResultsTitle),
+                                       ControlText::FromTemplate(res::kOpenResultsFilters));
     if (path.isEmpty())
         return;
-    const QString reason = OpenRecords(m_core, path);
-    if (!reason.isEmpty()) {
-        platform::MessageBox::Show(this,
-                                   {ControlText::FromTemplate(res::kOpenFailedText) +
-                                        QLatin1Char(' ') + path + QLatin1String(":\n") + reason,
-                                    title, platform::MessageBox::Icon::Error});
+    m_opened = std::make_shared<COpenedResults>();
+    m_opened->path = QFile::encodeName(path).toStdString();
+    m_opened->shownStatus = m_progress->GetWindowText();
+    ApplyRunState(RunState::Opening);
+    m_progress->SetWindowText(ControlText::FromTemplate(res::kReadingResultsText));
+    m_reporter.BeginRun();
+    // The worker touches nothing but what it reads into, which the window takes once the
+    // worker has ended; the rows shown stay until then.
+    const bool started = m_rowWorker.Start(m_core, RunKind::Reading, [this, opened = m_opened] {
+        try {
+            ReadResults(*opened);
+        } catch (...) {
+            opened->results.records.Clear();
+            opened->problem = FailureCause();
+        }
+        m_reporter.UnlockControls();
+    });
+    // A worker that could not start has read nothing and has said why.
+    if (!started) {
+        m_opened.reset();
+        m_reporter.UnlockControls();
+    }
+}
+
+void CSearchDlg::OnResultsRead() {
+    const std::shared_ptr<COpenedResults> opened = std::exchange(m_opened, nullptr);
+    if (!opened)
+        return;
+    if (!opened->problem.empty()) {
+        m_progress->SetWindowText(opened->shownStatus);
+        platform::MessageBox::Show(
+            this,
+            {ControlText::FromTemplate(res::kOpenFailedText) + QLatin1Char(' ') +
+                 QFile::decodeName(opened->path.c_str()) + QLatin1String(":\n") +
+                 QString::fromStdString(opened->problem),
+             ControlText::FromTemplate(res::kOpenResultsTitle), platform::MessageBox::Icon::Error});
         return;
     }
+    ShowResults(m_core, opened->results);
     m_reporter.Flush();
 }
 

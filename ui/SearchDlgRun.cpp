@@ -65,11 +65,14 @@ void CSearchDlg::OnStartSearch() {
 }
 
 void CSearchDlg::OnControlsUnlocked() {
-    if (m_runState == RunState::DeletingAll || m_runState == RunState::Freeing)
+    const bool opening = m_runState == RunState::Opening;
+    if (m_runState == RunState::DeletingAll || m_runState == RunState::Freeing || opening)
         m_rowWorker.Join();
     else
         m_searchWorker.Join();
     ApplyRunState(RunState::Idle);
+    if (opening)
+        OnResultsRead();
 }
 
 void CSearchDlg::OnDeleteAll(std::vector<int> records) {

@@ -58,7 +58,11 @@ protected:
             steps.push_back(ModalAnswerer::AnswerBox(&m_boxes));
         ModalAnswerer answerer(steps);
         Dlg().OnCommand(IDM_OPEN_RESULTS);
-        EXPECT_TRUE(answerer.AllAnswered());
+        EXPECT_EQ(Dlg().GetRunState(), RunState::Opening);
+        EXPECT_EQ(Status(), "Reading Saved Results...");
+        EXPECT_FALSE(StartButton()->isEnabled());
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(WaitFor([&] { return answerer.AllAnswered(); }));
     }
     std::vector<std::vector<std::string>> AllColumns() {
         std::vector<std::vector<std::string>> columns;
@@ -176,7 +180,8 @@ TEST_F(OpenResults, AFileCutShortIsRefusedAndTheRowsStay) {
     m_pick = QString::fromStdString(m_tmp / "cut.json");
     ModalAnswerer answerer({ModalAnswerer::AnswerBox(&m_boxes)});
     Dlg().OnCommand(IDM_OPEN_RESULTS);
-    EXPECT_TRUE(answerer.AllAnswered());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitFor([&] { return answerer.AllAnswered(); }));
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].caption, "Open Results");
     EXPECT_TRUE(m_boxes[0].text.starts_with("The results could not be read from " +

@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"Idle", RunState::Idle, true, true, "&Start Search", false},
         StateCase{"Searching", RunState::Searching, false, true, "&Stop Search", false},
         StateCase{"Stopping", RunState::Stopping, false, true, "&Stopping Search...", false},
-        StateCase{"DeletingAll", RunState::DeletingAll, false, false, "&Start Search", true}),
+        StateCase{"DeletingAll", RunState::DeletingAll, false, false, "&Start Search", true},
+        StateCase{"Opening", RunState::Opening, false, false, "&Start Search", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchDlgTest, EscapeNeverClosesTheWindow) {
