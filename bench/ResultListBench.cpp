@@ -6,6 +6,7 @@
 #include "ResultSorting.h"
 #include "SearchCore.h"
 #include "SelectedRows.h"
+#include "WindowBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,27 +21,6 @@
 #include <vector>
 
 namespace {
-
-class NullReporter : public CSearchReporter {
-public:
-    void SetStatusText(const std::string&) override {}
-    void SetRange64(std::int64_t) override {}
-    void SetPos64(std::int64_t) override {}
-    void AddResultRow(int, const std::string&, const std::string&, const std::string&,
-                      const std::string&) override {}
-    void DeleteAllRows() override {}
-    void RunFailed(const std::string&) override {}
-    void UnlockControls() override {}
-};
-
-double Ms(const QElapsedTimer& t) {
-    return t.nsecsElapsed() / 1e6;
-}
-
-void Settle() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 // Records as a search leaves them: sizes, checksums and paths that sort in another order than
 // the order found.

@@ -5,6 +5,7 @@
 
 #include "CLabelProgressCtrl.h"
 #include "ResourceIds.h"
+#include "WindowBench.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,29 +43,20 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     QElapsedTimer run;
-    QElapsedTimer sinceTick;
-    double longestGapMs = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longestGapMs = std::max(longestGapMs, sinceTick.nsecsElapsed() / 1e6);
-        sinceTick.restart();
-    });
+    UiGapClock gaps;
     // Connected after the dialog's own handler, so the window is idle when this runs.
     QObject::connect(&dialog.m_reporter, &CDialogReporter::ControlsUnlocked, &app,
                      [&] { QTimer::singleShot(0, &app, &QCoreApplication::quit); });
 
     QTimer::singleShot(0, [&] {
         run.start();
-        sinceTick.start();
-        tick.start();
+        gaps.Start();
         dialog.DlgItem<QPushButton>(res::IDC_SEARCH_START)->click();
     });
     app.exec();
     const double ms = run.nsecsElapsed() / 1e6;
     std::printf("%.1f ms, %d rows, longest UI gap %.1f ms\n%s\n", ms,
-                dialog.m_resultModel.rowCount(), longestGapMs,
+                dialog.m_resultModel.rowCount(), gaps.LongestMs(),
                 dialog.m_progress->GetWindowText().c_str());
     return dialog.GetRunState() == CSearchDlg::RunState::Idle ? 0 : 1;
 }

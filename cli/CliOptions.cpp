@@ -21,6 +21,7 @@ enum OptionId : int {
     kMaxSize,
     kDryRun,
     kVersion,
+    kReport,
     kKeep,
     kKeepBelow,
     kProtect,
@@ -37,6 +38,7 @@ const std::vector<option>& LongOptions() {
             {"fast", no_argument, nullptr, kFast},
             {"include-empty", no_argument, nullptr, kIncludeEmpty},
             {"format", required_argument, nullptr, kFormat},
+            {"report", required_argument, nullptr, kReport},
             {"null", no_argument, nullptr, kNull},
             {"exclude", required_argument, nullptr, kExclude},
             {"min-size", required_argument, nullptr, kMinSize},
@@ -84,6 +86,22 @@ constexpr FormatName kFormats[] = {{"text", RecordFormat::Text},
                                    {"json", RecordFormat::Json},
                                    {"null", RecordFormat::Null}};
 
+struct ReportName {
+    std::string_view name;
+    CliReport report;
+};
+constexpr ReportName kReports[] = {{"records", CliReport::Records},
+                                   {"folders", CliReport::Folders}};
+
+// The entry of a table of names that the value names, or none.
+template <class Entry, std::size_t N>
+const Entry* Named(const Entry (&table)[N], std::string_view value) {
+    for (const Entry& entry : table)
+        if (entry.name == value)
+            return &entry;
+    return nullptr;
+}
+
 std::string LongName(int id) {
     for (const option& o : LongOptions())
         if (o.name && o.val == id)
@@ -125,15 +143,20 @@ std::string Apply(int id, const char* value, CCliOptions& options) {
         options.includeEmpty = true;
         break;
     case kFormat:
-        for (const FormatName& f : kFormats)
-            if (f.name == value) {
-                options.format = f.format;
-                return {};
-            }
+        if (const FormatName* f = Named(kFormats, value)) {
+            options.format = f->format;
+            return {};
+        }
         return "unknown format '" + EscapeForLine(value) + "' (text, tsv, csv, json or null)";
     case kNull:
         options.format = RecordFormat::Null;
         break;
+    case kReport:
+        if (const ReportName* r = Named(kReports, value)) {
+            options.report = r->report;
+            return {};
+        }
+        return "unknown report '" + EscapeForLine(value) + "' (records or folders)";
     case kExclude:
         if (const std::string_view problem = ExcludePatternProblem(value); !problem.empty())
             return "--exclude='" + EscapeForLine(value) + "': " + std::string(problem);
@@ -228,10 +251,22 @@ CCliOptions ParseCliOptions(const std::vector<std::string>& args) {
                               !options.filters.IsEmpty()))
         options.error = "--from reads results instead of searching: no FOLDER, --fast, "
                         "--include-empty, --exclude, --min-size or --max-size goes with it";
+    else if (options.from && options.report != CliReport::Records)
+        options.error = "--report=folders needs the folders a search walks: it does not go "
+                        "with --from";
     else if (options.paths.empty() && !options.from)
         options.error = "no PATH given";
     else if (options.dryRun && !options.action)
         options.error = "--dry-run needs one of " + ActionOptions();
+    // The folders' report lists no files to hand on, and an action writes what became of
+    // each record instead.
+    else if (options.report == CliReport::Folders && options.format == RecordFormat::Null)
+        options.error = "--report=folders lists folders, not files: it has no null form";
+    else if (options.report == CliReport::Folders && options.action)
+        options.error = "--report=folders cannot go with an action";
+    // Its figures count each group's first copy as the original, whatever copy is kept.
+    else if (options.report == CliReport::Folders && ChoosesKeepers(options))
+        options.error = "--report=folders cannot go with --keep, --keep-below or --protect";
     return options;
 }
 
@@ -257,6 +292,9 @@ equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
                      scripts), or null
   -0, --null         the same as --format=null: each duplicate's path as it is,
                      followed by a NUL byte, and nothing else (for xargs -0)
+  --report=KIND      records (default), or folders: where the wasted space lies
+                     instead of the records (see below); not with -0, an
+                     action, --keep, --keep-below or --protect
   --trash            move every duplicate (and listed empty file) to the trash
   --link             replace every duplicate by a hard link to its original
   --clone            replace every duplicate by a copy-on-write clone of its
@@ -318,6 +356,32 @@ null).
         of the summary line (empty_files only with --include-empty). The
         version grows only when a reader of an older one would misread the
         file; fields may be added beside these.
+
+With --report=folders, instead of the records: every folder that holds wasted
+space, the most first (the bytes of the duplicates in it and below it; a
+duplicate counts where it lies, never where its original lies), then the pairs
+of folders that hold copies of each other's files, the most shared first. A
+pair names the highest folders that hold what they share, and is a full copy
+when every file below each of them (an empty file too) has a copy below the
+other; a full copy lower down is also given when the pair above it is none.
+  text  WASTED  SHARE  DUPLICATES  FOLDER, then
+        SHARED  FILES  COPY  FOLDER  <=>  OTHER FOLDER (what of the other folder
+        has a copy in the first; COPY full or partial)
+  tsv   one line per folder, then one per pair, of the fields kind (folder or
+        pair), wasted_bytes, own_wasted_bytes, duplicates, bytes, files,
+        shared_bytes, shared_files, other_bytes, other_files,
+        other_shared_bytes, other_shared_files, full_copy (yes or no), path,
+        other_path; a folder leaves a pair's fields empty, a pair a folder's
+  csv   the same after a header line of the field names
+  json  one object:
+        {"folders": [{"path": "...", "wasted_bytes": N, "own_wasted_bytes": N,
+                      "duplicates": N, "bytes": N, "files": N}, ...],
+         "pairs": [{"folder": "...", "other_folder": "...", "full_copy": B,
+                    "shared_bytes": N, "shared_files": N, "bytes": N,
+                    "files": N, "other_shared_bytes": N, ...}, ...],
+         "summary": {"folders": N, "pairs": N, "full_copies": N,
+                     "wasted_bytes": N, "duplicate_files": N, "total_files": N,
+                     "total_directories": N}}
 
 Paths are written byte for byte, escaped so that every record stays on one line:
   text and tsv  \\ for a backslash, \t tab, \n newline, \r carriage return,

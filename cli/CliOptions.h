@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+// What the command line writes after the search: the records, or where the wasted space lies.
+enum class CliReport { Records, Folders };
+
 // What the command line asked for.
 struct CCliOptions {
     bool fast = false;
     bool includeEmpty = false;
     RecordFormat format = RecordFormat::Text;
+    CliReport report = CliReport::Records;
     CSearchFilters filters; // --exclude, --min-size, --max-size
     bool help = false;
     bool version = false;

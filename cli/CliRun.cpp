@@ -3,8 +3,11 @@
 #include "CliActions.h"
 #include "CliResultFile.h"
 #include "CoreTexts.h"
+#include "FolderFigures.h"
+#include "FolderReport.h"
 #include "PathOverlap.h"
 #include "RecordWriter.h"
+#include "ResultGroups.h"
 #include "SearchCore.h"
 #include "SearchFlags.h"
 #include "SearchPathCheck.h"
@@ -110,6 +113,15 @@ int SetKeepers(const CCliOptions& options, CSearchCore& core, std::FILE* err) {
     return kExitDone;
 }
 
+// What the options ask to be written of a search's results.
+bool WriteResults(const CCliOptions& options, const CSearchCore& core, const CKeepChoice* keep,
+                  std::FILE* out) {
+    if (options.report == CliReport::Records)
+        return WriteRecords(core, AllRecords(core), options.format, out, keep);
+    const CResultGroups groups(core);
+    return WriteFolderReport(core, CFolderFigures(core, groups), options.format, out);
+}
+
 } // namespace
 
 void InstallInterruptHandler() {
@@ -166,7 +178,7 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
         }
 
         // What was found is written also when the run stopped early; the status says so.
-        bool written = WriteRecords(core, AllRecords(core), options.format, out, keep);
+        bool written = WriteResults(options, core, keep, out);
         int writeError = errno;
         if (std::fflush(out) != 0 || std::ferror(out)) {
             writeError = written ? errno : writeError;

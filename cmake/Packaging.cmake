@@ -29,6 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, so dpkg-shlibdeps cannot see that the window
 # needs them; libqt6gui6 only recommends them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The window's own texts are built in; Qt's standard buttons and file choosers take their
+# words from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 # `cpack --config CPackSourceConfig.cmake`: the source tarball, without build folders.
 set(CPACK_SOURCE_GENERATOR TGZ)

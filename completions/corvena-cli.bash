@@ -21,6 +21,10 @@ _corvena_cli() {
         COMPREPLY=($(compgen -W 'text tsv csv json' -- "$cur"))
         return
         ;;
+    --report)
+        COMPREPLY=($(compgen -W 'records folders' -- "$cur"))
+        return
+        ;;
     --keep)
         COMPREPLY=($(compgen -W 'first oldest newest shortest longest' -- "$cur"))
         return
@@ -40,8 +44,9 @@ _corvena_cli() {
     $split && return
 
     if [[ $cur == -* ]]; then
-        local opts='--fast --include-empty --format= --null -0 --exclude= --min-size=
-            --max-size= --dry-run --keep= --keep-below= --protect= --from= --help -h --version --'
+        local opts='--fast --include-empty --format= --report= --null -0 --exclude=
+            --min-size= --max-size= --dry-run --keep= --keep-below= --protect= --from= --help -h
+            --version --'
         [[ -z $action ]] && opts+=' --trash --link --clone --delete'
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

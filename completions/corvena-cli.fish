@@ -5,6 +5,7 @@ set -l no_action "not __fish_seen_argument -l trash -l link -l clone -l delete"
 complete -c corvena-cli -l fast -d 'Equal size and sampled CRC-32 suffice, no byte comparison'
 complete -c corvena-cli -l include-empty -d 'Also list every empty file'
 complete -c corvena-cli -l format -x -a 'text tsv csv json' -d 'How records are written'
+complete -c corvena-cli -l report -x -a 'records folders' -d 'The records, or where the wasted space lies'
 complete -c corvena-cli -s 0 -l null -d 'Write only the duplicates\' paths, each ended by NUL'
 complete -c corvena-cli -l exclude -x -d 'Leave out names matching a shell glob'
 complete -c corvena-cli -l min-size -x -d 'Leave out smaller files (bytes, or with K, M, G or T)'

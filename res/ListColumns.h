@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Translatable.h"
 #include <array>
 #include <string_view>
 
@@ -12,15 +13,16 @@ struct ListColumn {
     int width; // pixels
 };
 
-inline constexpr std::array<ListColumn, 1> kPathColumns{{{"Search Paths", 490}}};
+inline constexpr std::array<ListColumn, 1> kPathColumns{
+    {{TRANSLATABLE("Window", "Search Paths"), 490}}};
 inline constexpr std::array<ListColumn, 4> kResultColumns{{
-    {"CRC", 75},
-    {"Size", 75},
-    {"Orginal Files", 195},
-    {"Duplicate Files", 195},
+    {TRANSLATABLE("Window", "CRC"), 75},
+    {TRANSLATABLE("Window", "Size"), 75},
+    {TRANSLATABLE("Window", "Orginal Files"), 195},
+    {TRANSLATABLE("Window", "Duplicate Files"), 195},
 }};
 
 // Neither list has a text of its own; screen readers name them by these.
-inline constexpr std::string_view kResultListName = "Search Results";
+inline constexpr std::string_view kResultListName = TRANSLATABLE("Window", "Search Results");
 
 } // namespace res

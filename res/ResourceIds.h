@@ -56,12 +56,16 @@ inline constexpr int IDC_OPTIONS_MIN_SIZE = 1001;
 inline constexpr int IDC_OPTIONS_MIN_UNIT = 1002;
 inline constexpr int IDC_OPTIONS_MAX_SIZE = 1003;
 inline constexpr int IDC_OPTIONS_MAX_UNIT = 1004;
+inline constexpr int IDC_OPTIONS_PROTECTED = 1005;
+inline constexpr int IDC_OPTIONS_ADD_PROTECTED = 1006;
 
 // Window menu of the main dialog.
 inline constexpr int IDM_ABOUTBOX = 0x0010;
 inline constexpr int IDM_OPTIONS = 0x0020;
 inline constexpr int IDM_SAVE_RESULTS = 0x0030;
-inline constexpr int IDM_OPEN_RESULTS = 0x0040;
+inline constexpr int IDM_GROUPS = 0x0040;
+inline constexpr int IDM_WASTED_SPACE = 0x0050;
+inline constexpr int IDM_OPEN_RESULTS = 0x0060;
 
 // Menu 130, the search path list.
 inline constexpr int ID_PATHS_REMOVE_SELECTED = 32771;
@@ -80,6 +84,8 @@ inline constexpr int ID_RESULTS_TRASH_SELECTED = 32790;
 inline constexpr int ID_RESULTS_LINK_SELECTED = 32791;
 inline constexpr int ID_RESULTS_CLONE_SELECTED = 32792;
 inline constexpr int ID_RESULTS_OPEN_CONTAINING_FOLDER = 32793;
+// The group of the row with the selection mark, in the group window.
+inline constexpr int ID_RESULTS_SHOW_GROUP = 32799;
 // Its Sort By submenu: the rows by a column's texts, or in the order found.
 inline constexpr int ID_RESULTS_SORT_CRC = 32794;
 inline constexpr int ID_RESULTS_SORT_SIZE = 32795;

@@ -2,56 +2,164 @@
 
 #include "FormatSize.h"
 
+#include "Translatable.h"
+
+#include <array>
+#include <atomic>
 #include <charconv>
-#include <cinttypes>
-#include <cstdarg>
-#include <cstdio>
 #include <exception>
+#include <list>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <system_error>
 
 namespace {
 
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Every text the core formats, as the window may show it: English here, with %1, %2... where
+// the numbers and names go, so that a translation may put them in another order.
+enum TextId : int {
+    kReady,
+    kNoSearchPath,
+    kFoundRunning,
+    kFoundDone,
+    kReadingSizes,
+    kReadingSizeOf,
+    kSearching,
+    kSummary,
+    kSummaryWithEmpty,
+    kDuplicatesDeleted,
+    kOriginalsDeleted,
+    kDeletingFile,
+    kTrashingFile,
+    kLinkingFile,
+    kCloningFile,
+    kDeleteAllDone,
+    kMovedToTrash,
+    kLinked,
+    kCloned,
+    kOverlap,
+    kSearchStopped,
+    kDeletingStopped,
+    kFreeingStopped,
+    kReadingStopped,
+    kNoMemory,
+    kNoThread,
+    kUnexpectedWithWhat,
+    kUnexpected,
+    kTextCount
+};
 
-std::string Printf(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return std::string(text, static_cast<std::size_t>(length));
+constexpr const char* kEnglish[kTextCount] = {
+    TRANSLATABLE("Core", "Ready"),
+    TRANSLATABLE("Core", "You must add a search path."),
+    TRANSLATABLE("Core", " Found %1 files in %2 directories..."),
+    TRANSLATABLE("Core", " Found %1 files in %2 directories"),
+    TRANSLATABLE("Core", " Reading File Sizes..."),
+    TRANSLATABLE("Core", " Reading File Sizes: File %1 of %2"),
+    TRANSLATABLE("Core", " Searching For Duplicates: %1 of %2"),
+    TRANSLATABLE("Core", " Duplicate Files: %1, Wasted Space: %2, Unaccessable: %3, Total Files: "
+                         "%4, Total Directories: %5"),
+    TRANSLATABLE("Core", " Duplicate Files: %1, Wasted Space: %2, Empty Files: %3, Unaccessable: "
+                         "%4, Total Files: %5, Total Directories: %6"),
+    TRANSLATABLE("Core", "Duplicates Deleted: %1, Wasted Space: %2, Unaccessable Files: %3"),
+    TRANSLATABLE("Core", "Orginal Files Deleted: %1, Wasted Space: %2"),
+    TRANSLATABLE("Core", "Deleting File %1 of %2"),
+    TRANSLATABLE("Core", "Trashing File %1 of %2"),
+    TRANSLATABLE("Core", "Linking File %1 of %2"),
+    TRANSLATABLE("Core", "Cloning File %1 of %2"),
+    // No comma after the wasted space, unlike the selected duplicates' text.
+    TRANSLATABLE("Core", "Duplicates Deleted: %1, Wasted Space: %2 Unaccessable Files: %3"),
+    TRANSLATABLE("Core", "Duplicates Moved To Trash: %1, Wasted Space: %2, Unaccessable Files: %3"),
+    TRANSLATABLE("Core", "Duplicates Linked: %1, Wasted Space: %2, Unaccessable Files: %3"),
+    TRANSLATABLE("Core", "Duplicates Cloned: %1, Wasted Space: %2, Unaccessable Files: %3"),
+    TRANSLATABLE("Core", "Cannot Add Search Path Because It Overlaps With Another Added Path.\n\n"
+                         "Already Added Path Is...\n%1"),
+    TRANSLATABLE("Core", "The search stopped: %1."),
+    TRANSLATABLE("Core", "Deleting stopped: %1."),
+    TRANSLATABLE("Core", "Freeing stopped: %1."),
+    TRANSLATABLE("Core", "Reading the results stopped: %1."),
+    TRANSLATABLE("Core", "not enough memory"),
+    TRANSLATABLE("Core", "a thread could not be started"),
+    TRANSLATABLE("Core", "an unexpected error (%1)"),
+    TRANSLATABLE("Core", "an unexpected error"),
+};
+
+using Catalogue = std::array<std::string, kTextCount>;
+
+// The catalogue in use: none while the texts are English. A catalogue, once in use, stays
+// alive to the end, so a thread that read its pointer before the next one came may go on.
+std::atomic<const Catalogue*> g_catalogue{nullptr};
+std::mutex g_cataloguesMutex;
+std::list<Catalogue> g_catalogues;
+
+std::string_view Text(TextId id) {
+    const Catalogue* catalogue = g_catalogue.load(std::memory_order_acquire);
+    return catalogue ? std::string_view((*catalogue)[id]) : std::string_view(kEnglish[id]);
 }
 
-void AppendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+// The text with %1 to %9 replaced by the arguments, into a reused string.
+void Fill(std::string& out, TextId id, std::initializer_list<std::string_view> args) {
+    const std::string_view text = Text(id);
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t n = i + 1 < text.size() ? std::size_t(text[i + 1] - '1') : args.size();
+        if (text[i] == '%' && n < args.size()) {
+            out.append(args.begin()[n]);
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
 }
 
-std::string ActionDone(const char* what, std::int64_t done, std::int64_t wastedBytes,
-                       std::int64_t unaccessible) {
-    return Printf("%s: %" PRId64 ", Wasted Space: %s, Unaccessable Files: %" PRId64, what, done,
-                  FormatSize(wastedBytes).c_str(), unaccessible);
+std::string Filled(TextId id, std::initializer_list<std::string_view> args) {
+    std::string out;
+    Fill(out, id, args);
+    return out;
+}
+
+// A number as C writes it, whatever the locale.
+class Number {
+public:
+    explicit Number(std::int64_t value)
+        : m_end(std::to_chars(m_digits, m_digits + sizeof m_digits, value).ptr) {}
+    operator std::string_view() const { return {m_digits, std::size_t(m_end - m_digits)}; }
+
+private:
+    char m_digits[24];
+    char* m_end;
+};
+
+std::string Counts(TextId id, std::int64_t number, std::int64_t total) {
+    return Filled(id, {Number(number), Number(total)});
+}
+
+std::string Done(TextId id, std::int64_t done, std::int64_t wastedBytes,
+                 std::int64_t unaccessible) {
+    return Filled(id, {Number(done), FormatSize(wastedBytes), Number(unaccessible)});
 }
 
 } // namespace
 
+void TranslateCoreTexts(const std::function<std::string(const char* english)>& translate) {
+    Catalogue catalogue;
+    for (int id = 0; id < kTextCount; ++id)
+        catalogue[std::size_t(id)] = translate(kEnglish[id]);
+    const std::lock_guard lock(g_cataloguesMutex);
+    g_catalogue.store(&g_catalogues.emplace_back(std::move(catalogue)), std::memory_order_release);
+}
+
 std::string StatusReady() {
-    return "Ready";
+    return std::string(Text(kReady));
 }
 
 std::string StatusNoSearchPath() {
-    return "You must add a search path.";
+    return std::string(Text(kNoSearchPath));
 }
 
 void FormatStatusFound(std::string& out, std::int64_t files, std::int64_t dirs, bool running) {
-    out.assign(" Found ");
-    AppendNumber(out, files);
-    out.append(" files in ");
-    AppendNumber(out, dirs);
-    out.append(running ? " directories..." : " directories");
+    Fill(out, running ? kFoundRunning : kFoundDone, {Number(files), Number(dirs)});
 }
 
 std::string StatusFoundRunning(std::int64_t files, std::int64_t dirs) {
@@ -67,14 +175,11 @@ std::string StatusFoundDone(std::int64_t files, std::int64_t dirs) {
 }
 
 std::string StatusReadingSizes() {
-    return " Reading File Sizes...";
+    return std::string(Text(kReadingSizes));
 }
 
 void FormatStatusReadingSizeOf(std::string& out, std::uint32_t fileNumber, std::int64_t files) {
-    out.assign(" Reading File Sizes: File ");
-    AppendNumber(out, fileNumber);
-    out.append(" of ");
-    AppendNumber(out, files);
+    Fill(out, kReadingSizeOf, {Number(fileNumber), Number(files)});
 }
 
 std::string StatusReadingSizeOf(std::uint32_t fileNumber, std::int64_t files) {
@@ -84,10 +189,7 @@ std::string StatusReadingSizeOf(std::uint32_t fileNumber, std::int64_t files) {
 }
 
 void FormatStatusSearching(std::string& out, std::uint32_t fileNumber, std::int64_t files) {
-    out.assign(" Searching For Duplicates: ");
-    AppendNumber(out, fileNumber);
-    out.append(" of ");
-    AppendNumber(out, files);
+    Fill(out, kSearching, {Number(fileNumber), Number(files)});
 }
 
 std::string StatusSearching(std::uint32_t fileNumber, std::int64_t files) {
@@ -98,94 +200,94 @@ std::string StatusSearching(std::uint32_t fileNumber, std::int64_t files) {
 
 std::string StatusSummary(std::int64_t duplicates, std::int64_t wastedBytes,
                           std::int64_t unaccessible, std::int64_t files, std::int64_t dirs) {
-    return Printf(" Duplicate Files: %" PRId64 ", Wasted Space: %s, Unaccessable: %" PRId64
-                  ", Total Files: %" PRId64 ", Total Directories: %" PRId64,
-                  duplicates, FormatSize(wastedBytes).c_str(), unaccessible, files, dirs);
+    return Filled(kSummary, {Number(duplicates), FormatSize(wastedBytes), Number(unaccessible),
+                             Number(files), Number(dirs)});
 }
 
 std::string StatusSummaryWithEmpty(std::int64_t duplicates, std::int64_t wastedBytes,
                                    std::int64_t emptyFiles, std::int64_t unaccessible,
                                    std::int64_t files, std::int64_t dirs) {
-    return Printf(
-        " Duplicate Files: %" PRId64 ", Wasted Space: %s, Empty Files: %" PRId64
-        ", Unaccessable: %" PRId64 ", Total Files: %" PRId64 ", Total Directories: %" PRId64,
-        duplicates, FormatSize(wastedBytes).c_str(), emptyFiles, unaccessible, files, dirs);
+    return Filled(kSummaryWithEmpty,
+                  {Number(duplicates), FormatSize(wastedBytes), Number(emptyFiles),
+                   Number(unaccessible), Number(files), Number(dirs)});
 }
 
 std::string StatusDuplicatesDeleted(std::int64_t deleted, std::int64_t wastedBytes,
                                     std::int64_t unaccessible) {
-    return Printf("Duplicates Deleted: %" PRId64 ", Wasted Space: %s, Unaccessable Files: %" PRId64,
-                  deleted, FormatSize(wastedBytes).c_str(), unaccessible);
+    return Done(kDuplicatesDeleted, deleted, wastedBytes, unaccessible);
 }
 
 std::string StatusOriginalsDeleted(std::int64_t deleted, std::int64_t wastedBytes) {
-    return Printf("Orginal Files Deleted: %" PRId64 ", Wasted Space: %s", deleted,
-                  FormatSize(wastedBytes).c_str());
+    return Filled(kOriginalsDeleted, {Number(deleted), FormatSize(wastedBytes)});
 }
 
 std::string StatusDeletingFile(std::int64_t number, std::int64_t total) {
-    return Printf("Deleting File %" PRId64 " of %" PRId64, number, total);
+    return Counts(kDeletingFile, number, total);
 }
 
-std::string StatusFreeingFile(std::string_view working, std::int64_t number, std::int64_t total) {
-    return std::string(working) + Printf(" File %" PRId64 " of %" PRId64, number, total);
+std::string StatusTrashingFile(std::int64_t number, std::int64_t total) {
+    return Counts(kTrashingFile, number, total);
+}
+
+std::string StatusLinkingFile(std::int64_t number, std::int64_t total) {
+    return Counts(kLinkingFile, number, total);
+}
+
+std::string StatusCloningFile(std::int64_t number, std::int64_t total) {
+    return Counts(kCloningFile, number, total);
 }
 
 std::string StatusDeleteAllDone(std::int64_t deleted, std::int64_t wastedBytes,
                                 std::int64_t unaccessible) {
-    return Printf("Duplicates Deleted: %" PRId64 ", Wasted Space: %s Unaccessable Files: %" PRId64,
-                  deleted, FormatSize(wastedBytes).c_str(), unaccessible);
+    return Done(kDeleteAllDone, deleted, wastedBytes, unaccessible);
 }
 
 std::string StatusMovedToTrash(std::int64_t done, std::int64_t wastedBytes,
                                std::int64_t unaccessible) {
-    return ActionDone("Duplicates Moved To Trash", done, wastedBytes, unaccessible);
+    return Done(kMovedToTrash, done, wastedBytes, unaccessible);
 }
 
 std::string StatusDuplicatesLinked(std::int64_t done, std::int64_t wastedBytes,
                                    std::int64_t unaccessible) {
-    return ActionDone("Duplicates Linked", done, wastedBytes, unaccessible);
+    return Done(kLinked, done, wastedBytes, unaccessible);
 }
 
 std::string StatusDuplicatesCloned(std::int64_t done, std::int64_t wastedBytes,
                                    std::int64_t unaccessible) {
-    return ActionDone("Duplicates Cloned", done, wastedBytes, unaccessible);
+    return Done(kCloned, done, wastedBytes, unaccessible);
 }
 
 std::string NoOriginalEmptyFile() {
-    return "No Original (Empty File)";
+    return std::string(kNoOriginalEmptyFileText);
 }
 
 std::string OverlapMessage(std::string_view storedPath) {
-    std::string message = "Cannot Add Search Path Because It Overlaps With Another Added Path.\n\n"
-                          "Already Added Path Is...\n";
-    message += storedPath;
-    return message;
+    return Filled(kOverlap, {storedPath});
 }
 
 std::string FailureCause() {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        return "not enough memory";
+        return std::string(Text(kNoMemory));
     } catch (const std::length_error&) {
         // A list asked to grow past what can be addressed.
-        return "not enough memory";
+        return std::string(Text(kNoMemory));
     } catch (const std::system_error& e) {
         if (e.code() == std::errc::resource_unavailable_try_again)
-            return "a thread could not be started";
-        return std::string("an unexpected error (") + e.what() + ")";
+            return std::string(Text(kNoThread));
+        return Filled(kUnexpectedWithWhat, {e.what()});
     } catch (const std::exception& e) {
-        return std::string("an unexpected error (") + e.what() + ")";
+        return Filled(kUnexpectedWithWhat, {e.what()});
     } catch (...) {
-        return "an unexpected error";
+        return std::string(Text(kUnexpected));
     }
 }
 
 std::string RunFailedText(RunKind kind) {
-    return (kind == RunKind::Search      ? "The search stopped: "
-            : kind == RunKind::DeleteAll ? "Deleting stopped: "
-            : kind == RunKind::Freeing   ? "Freeing stopped: "
-                                         : "Reading the results stopped: ") +
-           FailureCause() + ".";
+    return Filled(kind == RunKind::Search      ? kSearchStopped
+                  : kind == RunKind::DeleteAll ? kDeletingStopped
+                  : kind == RunKind::Freeing   ? kFreeingStopped
+                                               : kReadingStopped,
+                  {FailureCause()});
 }

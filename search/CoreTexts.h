@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Translatable.h"
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +12,16 @@
 // a file, why a search path is refused, and what a run that could not go on says. The
 // window's own texts are in res/. Counts are signed 64-bit; file numbers during the size and
 // matching passes are unsigned 32-bit, as the status line has always shown them.
+//
+// The texts are English. The window shows them in the user's language: the formatted ones come
+// out translated once it has called TranslateCoreTexts, the fixed ones marked TRANSLATABLE it
+// looks up where it shows them. The command line never translates, and neither do the machine
+// formats: a record keeps its English texts.
+
+// From now on every formatted text below is built from `translate`'s answer for its English
+// text, where %1, %2... stand for the numbers and names (a translation may reorder them, and
+// they are filled in as C writes numbers). Call it before a run starts, not during one.
+void TranslateCoreTexts(const std::function<std::string(const char* english)>& translate);
 
 std::string StatusReady();
 std::string StatusNoSearchPath();
@@ -41,8 +54,10 @@ std::string StatusDuplicatesDeleted(std::int64_t deleted, std::int64_t wastedByt
 std::string StatusOriginalsDeleted(std::int64_t deleted, std::int64_t wastedBytes);
 // During Delete All.
 std::string StatusDeletingFile(std::int64_t number, std::int64_t total);
-// During the other freeing commands: "Trashing File 3 of 10".
-std::string StatusFreeingFile(std::string_view working, std::int64_t number, std::int64_t total);
+// During the other freeing commands.
+std::string StatusTrashingFile(std::int64_t number, std::int64_t total);
+std::string StatusLinkingFile(std::int64_t number, std::int64_t total);
+std::string StatusCloningFile(std::int64_t number, std::int64_t total);
 // At the end of Delete All (no comma after the wasted space, unlike the selected-duplicates text).
 std::string StatusDeleteAllDone(std::int64_t deleted, std::int64_t wastedBytes,
                                 std::int64_t unaccessible);
@@ -55,7 +70,10 @@ std::string StatusDuplicatesLinked(std::int64_t done, std::int64_t wastedBytes,
 std::string StatusDuplicatesCloned(std::int64_t done, std::int64_t wastedBytes,
                                    std::int64_t unaccessible);
 
-// The original column of an empty file's record.
+// The original column of an empty file's record, always in English: the window translates it
+// where it shows it.
+inline constexpr std::string_view kNoOriginalEmptyFileText =
+    TRANSLATABLE("Core", "No Original (Empty File)");
 std::string NoOriginalEmptyFile();
 
 // The fixed checksum and size texts of an empty file's result record, and its row's checksum.
@@ -78,15 +96,17 @@ inline constexpr const char* kNoTopFolderReason = "the volume's top folder canno
 inline constexpr const char* kCannotMakeTrashReason = "the trash folder cannot be made";
 
 // A search path that does not exist, or overlaps one already listed.
-inline constexpr std::string_view kPathMissingMessage = "Path Does Not Exist Or Is Not Accessable!";
-inline constexpr std::string_view kOverlapCaption = "Cannot Add Search Path";
+inline constexpr std::string_view kPathMissingMessage =
+    TRANSLATABLE("Core", "Path Does Not Exist Or Is Not Accessable!");
+inline constexpr std::string_view kOverlapCaption = TRANSLATABLE("Core", "Cannot Add Search Path");
 // The refusal of an overlapping path, naming the stored path as it was stored.
 std::string OverlapMessage(std::string_view storedPath);
 
 // An exclude pattern that could never match a name.
-inline constexpr std::string_view kEmptyPatternProblem = "an empty pattern matches no name";
+inline constexpr std::string_view kEmptyPatternProblem =
+    TRANSLATABLE("Core", "an empty pattern matches no name");
 inline constexpr std::string_view kPatternWithSlashProblem =
-    "a pattern matches one name, so it cannot hold '/'";
+    TRANSLATABLE("Core", "a pattern matches one name, so it cannot hold '/'");
 
 // What a run that could not go on says: the window shows it in an error box, the command line
 // on standard error. Each text is one plain sentence naming the cause.

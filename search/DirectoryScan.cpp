@@ -14,16 +14,23 @@ namespace {
 // Whether the filters leave the entry out: its name matches an exclude pattern, or it is a
 // file outside the size limits. The size then comes from one status query here, relative to
 // the open folder, and only while limits are set; a file whose size cannot be told is kept,
-// and the size pass counts it as unreadable.
-bool LeftOut(const CSearchFilters& filters, const dirent64& entry, const CDirectoryWalker& walker) {
+// and the size pass asks again. The status of a regular file kept goes to kept, so that the
+// size pass does not ask for it again; kept is left as it is otherwise.
+bool LeftOut(const CSearchFilters& filters, const dirent64& entry, const CDirectoryWalker& walker,
+             FileStatus& kept) {
     if (!filters.excludePatterns.empty() &&
         MatchesAnyPattern(filters.excludePatterns, entry.d_name))
         return true;
     if (entry.d_type != DT_REG || !filters.LimitsSizes())
         return false;
     struct stat status;
-    return walker.StatusOf(entry.d_name, status) &&
-           (status.st_size < filters.minSize || status.st_size > filters.maxSize);
+    if (!walker.StatusOf(entry.d_name, status))
+        return false;
+    if (status.st_size < filters.minSize || status.st_size > filters.maxSize)
+        return true;
+    if (S_ISREG(status.st_mode))
+        kept = StatusOf(status);
+    return false;
 }
 
 } // namespace
@@ -35,6 +42,7 @@ int CSearchCore::ScanDirectory(std::string path) {
     CDirectoryWalker walker(m_prefetch);
     if (wasEmpty || !walker.EnterTop(std::move(path)) || !SearchActive())
         return 0;
+    m_folderTree.Enter(walker.PathLength(), m_saFiles.size());
 
     std::string text;
     auto showText = [&](bool running) {
@@ -45,6 +53,7 @@ int CSearchCore::ScanDirectory(std::string path) {
     // The top folder's outcome is the scan's; a folder left shows, in its parent, the text
     // that follows every entry.
     auto leave = [&](bool readToEnd) {
+        m_folderTree.Leave(m_saFiles.size());
         walker.Leave();
         result = readToEnd ? 1 : 0;
         if (walker.InFolder())
@@ -66,14 +75,18 @@ int CSearchCore::ScanDirectory(std::string path) {
         const char* name = entry.d_name;
         // An entry left out is passed over as if it were not there: no count, no text.
         const bool dots = CDirectoryWalker::IsDotOrDotDot(name);
-        if (!dots && LeftOut(m_filters, entry, walker))
+        FileStatus status; // not regular: no status known
+        if (!dots && LeftOut(m_filters, entry, walker, status))
             continue;
         if (entry.d_type == DT_REG) {
             ++m_nFilesFound;
             m_saFiles.push_back(walker.PathOf(name));
+            if (m_filters.LimitsSizes())
+                m_scanStatuses.push_back(status);
         } else if (entry.d_type == DT_DIR && !dots) {
             ++m_nDirsFound;
             if (walker.Enter(name)) {
+                m_folderTree.Enter(walker.PathLength(), m_saFiles.size());
                 if (!SearchActive())
                     leave(false);
                 continue;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "EntryBuffer.h"
+#include "FolderPrefetch.h"
+
 #include <cstddef>
 #include <dirent.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -20,19 +24,14 @@
 // are open at any depth; folders are opened relative to their parent, so paths of any length
 // are walked; a folder that can be listed but not entered never has to lead the way back.
 // The walk keeps its own stack instead of recursing: depth is bounded by memory only.
-class CFolderPrefetch;
-
 class CDirectoryWalker {
 public:
     // With a prefetch, each folder's subfolders after its first are handed to it as the folder
-    // is read.
+    // is read, and a subfolder it has read is entered with its listing.
     explicit CDirectoryWalker(CFolderPrefetch* prefetch = nullptr) : m_prefetch(prefetch) {}
     ~CDirectoryWalker();
     CDirectoryWalker(const CDirectoryWalker&) = delete;
     CDirectoryWalker& operator=(const CDirectoryWalker&) = delete;
-
-    // Room for one getdents64 call; the kernel fills what fits.
-    static constexpr std::size_t kReadChunk = 32768;
 
     // Opens and reads the top folder: a path without trailing '/', "" standing for "/".
     // False when it cannot be opened.
@@ -55,11 +54,13 @@ public:
     // The current folder's next entry; its type is known unless a status query failed.
     const dirent64& TakeEntry() {
         Level& level = m_levels.back();
-        const auto* entry = reinterpret_cast<const dirent64*>(m_entries.data() + level.next);
+        const auto* entry = reinterpret_cast<const dirent64*>(m_entries.bytes.get() + level.next);
         level.next += entry->d_reclen;
         return *entry;
     }
 
+    // The length of the current folder's path.
+    std::size_t PathLength() const { return m_levels.back().pathLength; }
     // The full path of the named entry of the current folder, valid until the next call.
     const std::string& PathOf(const char* name) {
         m_path.resize(m_levels.back().pathLength);
@@ -84,10 +85,15 @@ private:
         ino_t inode = 0;
         // Its parent was closed and is needed again: leaving this folder reopens it.
         bool reopenParent = false;
+        // Its subfolders as handed to the prefetch, if they were.
+        std::shared_ptr<CFolderPrefetch::Folder> ahead = nullptr;
     };
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    void Push(int fd, std::size_t pathLength);
+    // The folder's entries are its listing where a prefetch read it, else read here; below,
+    // when not null, its subfolders as the prefetch reads them ahead.
+    void Push(int fd, std::size_t pathLength, const CFolderListing* listing,
+              std::shared_ptr<CFolderPrefetch::Folder> below);
     // Whether the folder still needs its descriptor after the subfolder it is walking.
     static bool NeededAgain(const Level& level);
     // Closes the parent of the current folder where it can be found again, as it can now.
@@ -98,7 +104,6 @@ private:
     CFolderPrefetch* const m_prefetch;
     std::vector<const char*> m_subfolders; // handed to the prefetch, reused
     std::string m_path;
-    std::vector<char> m_entries;
-    std::size_t m_used = 0;
+    CEntryBuffer m_entries; // the entries of the current folder and those above it
     std::vector<Level> m_levels;
 };

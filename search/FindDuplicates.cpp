@@ -29,6 +29,8 @@ void CSearchCore::FindDuplicates() {
     const int helpers = plan.sizeHelpers;
     CFileIdentities identities(count, helpers + 1);
     std::vector<std::int64_t> sizes(count, -1);
+    // The files whose status the scan already has (with size limits) are not asked again.
+    const bool scanned = m_scanStatuses.size() == count;
     {
         auto queryChunk = [&](std::size_t chunk, int thread) {
             if (!SearchActive())
@@ -37,7 +39,10 @@ void CSearchCore::FindDuplicates() {
             CSiblingStatus siblings;
             struct stat st;
             for (std::size_t i = chunk * kStatusChunk; i < end; ++i)
-                if (siblings.Stat(m_saFiles[i], st)) {
+                if (scanned && m_scanStatuses[i].isRegular) {
+                    identities.Set(i, m_scanStatuses[i], thread);
+                    sizes[i] = m_scanStatuses[i].size;
+                } else if (siblings.Stat(m_saFiles[i], st)) {
                     identities.Set(i, StatusOf(st), thread);
                     sizes[i] = st.st_size;
                 }
@@ -67,7 +72,9 @@ void CSearchCore::FindDuplicates() {
             m_reporter.SetPos64(static_cast<std::int64_t>(i + 1));
         }
     }
+    std::vector<FileStatus>().swap(m_scanStatuses);
 
+    m_folderTree.AddSizes(sizes, m_saFileSizes.size());
     CDuplicateMatcher(
         {m_saFiles, m_saFileSizes, identities, std::move(sizes), m_crcTable, m_bFastCrc != 0, plan},
         *this)

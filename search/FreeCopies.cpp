@@ -29,8 +29,7 @@ void CSearchCore::FreeCopies(std::vector<CFreeAct> acts, ReclaimAction action,
                 ++failed;
             }
             m_reporter.SetPos64(static_cast<std::int64_t>(i) + 1);
-            m_reporter.SetStatusText(
-                StatusFreeingFile(kind.working, static_cast<std::int64_t>(i) + 1, n));
+            m_reporter.SetStatusText(kind.progressLine(static_cast<std::int64_t>(i) + 1, n));
         }
         m_reporter.SetStatusText(kind.resultLine(done, m_nWastedBytes, failed));
     } catch (...) {

@@ -65,13 +65,13 @@ bool Delete(const CCheckedPair& pair, std::string& reason) {
 
 constexpr CActionKind kActionKinds[] = {
     {ReclaimAction::Trash, "trash", "trashed", "would trash", true, false, false, &Trash,
-     "Trashing", &StatusMovedToTrash},
+     &StatusTrashingFile, &StatusMovedToTrash},
     {ReclaimAction::HardLink, "link", "linked", "would link", false, true, true, &HardLink,
-     "Linking", &StatusDuplicatesLinked},
-    {ReclaimAction::Clone, "clone", "cloned", "would clone", false, true, false, &Clone, "Cloning",
-     &StatusDuplicatesCloned},
+     &StatusLinkingFile, &StatusDuplicatesLinked},
+    {ReclaimAction::Clone, "clone", "cloned", "would clone", false, true, false, &Clone,
+     &StatusCloningFile, &StatusDuplicatesCloned},
     {ReclaimAction::Delete, "delete", "deleted", "would delete", true, false, false, &Delete,
-     "Deleting", &StatusDuplicatesDeleted},
+     &StatusDeletingFile, &StatusDuplicatesDeleted},
 };
 
 // The keeper's change time now, while it is otherwise still the file matched.

@@ -65,8 +65,8 @@ struct CActionKind {
     bool touchesKeeper;
     // The act on the re-checked pair; false with the reason when refused.
     bool (*act)(const CCheckedPair& pair, std::string& reason);
-    // The status line's word while it runs: "Trashing" File 3 of 10.
-    std::string_view working;
+    // The status line while it runs: "Trashing File 3 of 10".
+    std::string (*progressLine)(std::int64_t number, std::int64_t total);
     // The result line: the records done, the wasted space left, the records that failed.
     std::string (*resultLine)(std::int64_t done, std::int64_t wastedBytes, std::int64_t failed);
 };

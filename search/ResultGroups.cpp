@@ -2,17 +2,50 @@
 
 #include "SearchCore.h"
 
+#include <bit>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
+
+namespace {
+
+// The groups by their originals' paths: an open-addressing table of group numbers, sized once
+// for the most groups there can be. A million originals cost a million node allocations in a
+// node-based map, several times the time of the probes here.
+class OriginalIndex {
+public:
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+
+    explicit OriginalIndex(std::size_t most) : m_slots(std::bit_ceil(2 * most + 2), kEmpty) {}
+
+    // The group of the original, or the new group `next` when it has none yet.
+    std::uint32_t GroupOf(std::string_view original, std::uint32_t next) {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = std::hash<std::string_view>{}(original)&mask;; at = (at + 1) & mask) {
+            if (m_slots[at] == kEmpty) {
+                m_slots[at] = next;
+                m_originals.push_back(original);
+                return next;
+            }
+            if (m_originals[m_slots[at]] == original)
+                return m_slots[at];
+        }
+    }
+
+private:
+    std::vector<std::uint32_t> m_slots;
+    std::vector<std::string_view> m_originals; // per group
+};
+
+} // namespace
 
 // A run records every duplicate of one original in that original's turn, one after another, so
-// a record nearly always belongs to the group of the record before it; the map is for records
-// that came another way (a file of saved results, say).
+// a record nearly always belongs to the group of the record before it; the index is for
+// records that came another way (a file of saved results, say).
 CResultGroups::CResultGroups(const CSearchCore& core) {
     const std::size_t count = core.RecordCount();
     m_groupOf.assign(count, kNoGroup);
     std::vector<std::uint32_t> sizes; // records per group
-    std::unordered_map<std::string_view, std::uint32_t> byOriginal;
+    OriginalIndex byOriginal(count);
     std::string_view lastOriginal;
     std::uint32_t lastGroup = kNoGroup;
     for (std::size_t k = 0; k < count; ++k) {
@@ -20,11 +53,10 @@ CResultGroups::CResultGroups(const CSearchCore& core) {
         if (record.EmptyFile() || !record.Listed())
             continue;
         if (lastGroup == kNoGroup || record.original != lastOriginal) {
-            const auto [at, added] =
-                byOriginal.try_emplace(record.original, static_cast<std::uint32_t>(sizes.size()));
-            if (added)
+            lastGroup =
+                byOriginal.GroupOf(record.original, static_cast<std::uint32_t>(sizes.size()));
+            if (lastGroup == sizes.size())
                 sizes.push_back(0);
-            lastGroup = at->second;
             lastOriginal = record.original;
         }
         m_groupOf[k] = lastGroup;

@@ -15,8 +15,10 @@ void CSearchCore::RunSearch() {
     m_nWastedBytes = 0;
 
     m_saFiles.clear();
+    m_folderTree.Clear();
     m_saFileSizes.clear();
     m_records.Clear();
+    m_scanStatuses.clear();
 
     m_reporter.DeleteAllRows();
     m_reporter.SetRange64(100);

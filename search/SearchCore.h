@@ -2,6 +2,7 @@
 
 #include "Crc32.h"
 #include "FileStatus.h"
+#include "FolderTree.h"
 #include "MatchInput.h"
 #include "PackedStringList.h"
 #include "PairCheck.h"
@@ -94,6 +95,10 @@ public:
     void RenameOriginal(const std::vector<int>& records, std::string_view path,
                         const FileStatus& status);
 
+    // The folders the scan entered, with what they hold; another thread than the run's reads
+    // them only once the run is over.
+    const CFolderTree& Folders() const { return m_folderTree; }
+
     // Walks one search path depth first into m_saFiles. 1 when read to its end, 0 when the
     // folder could not be opened or the run was stopped.
     int ScanDirectory(std::string path);
@@ -102,8 +107,8 @@ public:
     // list order, then sizes and matches what was found.
     void RunSearch();
     // Shows saved results as a run that found them would: the rows and the summary line. The
-    // records, counters and search become loaded's (which is left empty); the file lists are
-    // emptied, since no scan stands behind the records.
+    // records, counters and search become loaded's (which is left empty); the file lists and
+    // the folders are emptied, since no scan stands behind the records.
     void TakeResults(CLoadedResults& loaded);
     // The size pass, the matching pass and the summary line.
     void FindDuplicates();
@@ -155,6 +160,11 @@ private:
     CRunPlan Plan() const;
     std::optional<CRunPlan> m_plan;
     CFolderPrefetch* m_prefetch = nullptr;
+    // With size limits, the scan's own status of each file it lists (not regular where it has
+    // none), so that the size pass asks only for the files the scan could not tell. Emptied
+    // by the size pass.
+    std::vector<FileStatus> m_scanStatuses;
+    CFolderTree m_folderTree; // filled by the scan, its sizes by the size pass
     // The worker's per-file status text, reused so that it is not allocated for every file.
     std::string m_statusText;
 };

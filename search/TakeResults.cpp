@@ -8,6 +8,7 @@ void CSearchCore::TakeResults(CLoadedResults& loaded) {
     loaded.records.Clear();
     m_saFiles.clear();
     m_saFileSizes.clear();
+    m_folderTree.Clear();
     m_searched = std::move(loaded.search);
     m_bListingOnly = !loaded.identities;
     m_nDuplicates = loaded.duplicates;

@@ -15,6 +15,15 @@ void MakeThreadNicer(int by) {
         ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread), nice + by);
 }
 
+void UseOwnDescriptorTable() {
+    // ThreadSanitizer keeps one record per descriptor number for the whole process: threads
+    // whose own tables hand out the same numbers would look to it like threads racing on one
+    // descriptor. Under it the table stays shared, which changes nothing but the time.
+#ifndef __SANITIZE_THREAD__
+    ::close_range(3, ~0U, CLOSE_RANGE_UNSHARE);
+#endif
+}
+
 CThreadSchedule::CThreadSchedule(std::size_t count, int helpers, Work work, int helperNice)
     : m_count(count), m_wantedHelpers(helpers), m_helperNice(helperNice), m_work(std::move(work)),
       m_state(new std::atomic<State>[count]) {
@@ -99,6 +108,7 @@ bool CThreadSchedule::Redo(std::size_t item, int thread) {
 
 void CThreadSchedule::Helper(int thread) {
     MakeThreadNicer(m_helperNice);
+    UseOwnDescriptorTable();
     while (!m_quit.load()) {
         const std::size_t next = m_next.fetch_add(1);
         if (next >= m_count)

@@ -12,9 +12,19 @@
 // threads in the order they are needed. The caller asks for items in increasing order; while
 // the item it needs is still being done by a helper, it does later unclaimed items itself. The
 // results are the same as doing every item in turn on one thread, only sooner.
+//
+// Each helper has a descriptor table of its own, so work done on a helper uses only the
+// descriptors it opens itself, and closes them before it returns.
+
 // Makes the calling thread by steps nicer (lower in priority) than it is; it stays as it is
 // where the system refuses.
 void MakeThreadNicer(int by);
+// Gives the calling thread a descriptor table of its own, holding only the standard input,
+// output and error of the process. Every open and close takes a lock on the table it goes to:
+// threads that open files by the thousand on every processor at once wait for that lock
+// longer than they read, and with tables of their own they never meet there. Where the
+// kernel cannot (before Linux 5.9) the table stays shared, which changes nothing but the time.
+void UseOwnDescriptorTable();
 
 class CThreadSchedule {
 public:

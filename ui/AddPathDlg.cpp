@@ -28,7 +28,7 @@ CAddPathDlg::CAddPathDlg(QWidget* parent) : CTemplateDialog(res::kAddPathTemplat
 void CAddPathDlg::OnOK() {
     m_strPath = platform::PathText::FromTyped(DlgItem<QLineEdit>(res::IDC_ADD_PATH_EDIT)->text());
     if (!SearchPathExists(m_strPath)) {
-        ShowError(kPathMissingMessage, res::kPathMissingCaption);
+        ShowError(ControlText::FromCore(kPathMissingMessage), res::kPathMissingCaption);
         return;
     }
     accept();
@@ -42,12 +42,13 @@ void CAddPathDlg::OnBrowse() {
     case CFolderBrowser::kCancelled:
         return;
     case CFolderBrowser::kNoFileSystemPath:
-        ShowError(res::kNoShellPathText, res::kInvalidPathCaption);
+        ShowError(ControlText::FromTemplate(res::kNoShellPathText), res::kInvalidPathCaption);
         return;
     case CFolderBrowser::kPath:
         m_strPath = picked;
         if (!SearchPathExists(m_strPath)) {
-            ShowError(res::kPickedPathMissingText, res::kPathMissingCaption);
+            ShowError(ControlText::FromTemplate(res::kPickedPathMissingText),
+                      res::kPathMissingCaption);
             return;
         }
         DlgItem<QLineEdit>(res::IDC_ADD_PATH_EDIT)
@@ -56,10 +57,10 @@ void CAddPathDlg::OnBrowse() {
     }
 }
 
-void CAddPathDlg::ShowError(std::string_view text, std::string_view caption) {
-    platform::MessageBox::Show(
-        this, {ControlText::FromTemplate(text), ControlText::FromTemplate(caption),
-               platform::MessageBox::Icon::Error, platform::MessageBox::Buttons::Ok, true});
+void CAddPathDlg::ShowError(const QString& text, std::string_view caption) {
+    platform::MessageBox::Show(this, {text, ControlText::FromTemplate(caption),
+                                      platform::MessageBox::Icon::Error,
+                                      platform::MessageBox::Buttons::Ok, true});
 }
 
 #include "moc_AddPathDlg.cpp"

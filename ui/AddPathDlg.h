@@ -23,5 +23,5 @@ protected:
 
 private:
     void OnBrowse();
-    void ShowError(std::string_view text, std::string_view caption);
+    void ShowError(const QString& text, std::string_view caption);
 };

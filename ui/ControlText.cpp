@@ -1,9 +1,17 @@
 #include "ControlText.h"
 
+#include <QCoreApplication>
+
+#include <string>
+
 namespace ControlText {
 
 QString FromTemplate(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QCoreApplication::translate("Window", std::string(text).c_str());
+}
+
+QString FromCore(std::string_view text) {
+    return QCoreApplication::translate("Core", std::string(text).c_str());
 }
 
 QString WithoutAccessKey(const QString& text) {

@@ -7,8 +7,11 @@
 // Texts of controls and menu items mark their access key with "&" and show one "&" as "&&".
 namespace ControlText {
 
-// The text as the program keeps it, with its markers.
+// One of the window's texts (marked TRANSLATABLE("Window", ...) in res/) in the user's language,
+// with its markers; as it is where no translation is loaded.
 QString FromTemplate(std::string_view text);
+// One of the core's fixed texts (marked TRANSLATABLE("Core", ...)) in the user's language.
+QString FromCore(std::string_view text);
 
 // The text as shown or read aloud without access keys: "&&" becomes "&", a lone "&" goes.
 QString WithoutAccessKey(const QString& text);

@@ -2,7 +2,6 @@
 
 #include "AppIcon.h"
 #include "OpenListedFile.h"
-#include "PathText.h"
 #include "ResourceIds.h"
 
 #include <QLineEdit>
@@ -42,7 +41,7 @@ void CInfoDlg::OnInitDialog() {
     }};
     for (const auto& [id, text] : fields) {
         auto* field = DlgItem<QLineEdit>(id);
-        field->setText(platform::PathText::ToDisplay(*text));
+        field->setText(ListedFileText(*text));
         // A long path shows its beginning; the rest scrolls into view.
         field->setCursorPosition(0);
     }

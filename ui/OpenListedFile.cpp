@@ -1,6 +1,8 @@
 #include "OpenListedFile.h"
 
+#include "ControlText.h"
 #include "CoreTexts.h"
+#include "PathText.h"
 #include "Shell.h"
 
 void OpenListedFile(const std::string& path) {
@@ -8,4 +10,9 @@ void OpenListedFile(const std::string& path) {
     if (path == NoOriginalEmptyFile())
         return;
     platform::Shell::OpenFile(path);
+}
+
+QString ListedFileText(std::string_view path) {
+    return path == kNoOriginalEmptyFileText ? ControlText::FromCore(path)
+                                            : platform::PathText::ToDisplay(path);
 }

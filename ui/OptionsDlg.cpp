@@ -2,7 +2,9 @@
 
 #include "ControlText.h"
 #include "ExcludePattern.h"
+#include "FolderBrowser.h"
 #include "MessageBox.h"
+#include "PathText.h"
 #include "ResourceIds.h"
 #include "Strings.h"
 #include "TextEscapes.h"
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <charconv>
 #include <limits>
@@ -35,6 +38,11 @@ COptionsDlg::COptionsDlg(QWidget* parent)
     patterns->setPlainText(m_options.excludePatterns.join(QLatin1Char('\n')));
     ShowSize(m_min, m_options.minSize);
     ShowSize(m_max, m_options.maxSize);
+    auto* folders = DlgItem<QPlainTextEdit>(res::IDC_OPTIONS_PROTECTED);
+    folders->setAccessibleName(ControlText::FromTemplate(res::kProtectedFoldersName));
+    folders->setPlainText(m_options.protectedFolders.join(QLatin1Char('\n')));
+    connect(DlgItem<QPushButton>(res::IDC_OPTIONS_ADD_PROTECTED), &QPushButton::clicked, this,
+            &COptionsDlg::OnAddProtected);
     patterns->setFocus();
 }
 
@@ -86,8 +94,8 @@ void COptionsDlg::accept() {
         const std::string pattern = line.toStdString();
         if (const std::string_view problem = ExcludePatternProblem(pattern); !problem.empty()) {
             ShowError(ControlText::FromTemplate(res::kPatternRefusedText) +
-                      QString::fromStdString(" \"" + EscapeForLine(pattern) +
-                                             "\": " + std::string(problem) + "."));
+                      QString::fromStdString(" \"" + EscapeForLine(pattern) + "\": ") +
+                      ControlText::FromCore(problem) + QLatin1Char('.'));
             return;
         }
         typed.excludePatterns.append(line);
@@ -100,6 +108,18 @@ void COptionsDlg::accept() {
         ShowError(ControlText::FromTemplate(res::kSizesCrossText));
         return;
     }
+    const QStringList folders =
+        DlgItem<QPlainTextEdit>(res::IDC_OPTIONS_PROTECTED)->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        if (CProtectedFolders check; !check.Add(platform::PathText::FromTyped(folder))) {
+            ShowError(ControlText::FromTemplate(res::kProtectedMissingText) + QLatin1Char('\n') +
+                      folder);
+            return;
+        }
+        typed.protectedFolders.append(folder);
+    }
     QString where;
     if (!typed.Save(&where)) {
         ShowError(ControlText::FromTemplate(res::kOptionsNotSavedText) + QLatin1Char(' ') + where);
@@ -107,6 +127,19 @@ void COptionsDlg::accept() {
     }
     m_options = typed;
     CTemplateDialog::accept();
+}
+
+void COptionsDlg::OnAddProtected() {
+    CFolderBrowser browser;
+    browser.SetTitle(ControlText::FromTemplate(res::kProtectedPickerTitle));
+    std::string folder;
+    if (browser.Browse(this, &folder) != CFolderBrowser::kPath)
+        return;
+    auto* folders = DlgItem<QPlainTextEdit>(res::IDC_OPTIONS_PROTECTED);
+    QString text = folders->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    folders->setPlainText(text + platform::PathText::ToDisplay(folder));
 }
 
 void COptionsDlg::ShowError(const QString& text) {

@@ -33,6 +33,8 @@ private:
     // The size typed, in bytes; false when it is too large.
     static bool ReadSize(const SizeField& field, std::optional<std::int64_t>* size);
     void ShowError(const QString& text);
+    // Adds a folder from the folder picker to the protected folders.
+    void OnAddProtected();
 
     SizeField m_min;
     SizeField m_max;

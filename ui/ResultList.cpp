@@ -1,9 +1,11 @@
 #include "ResultList.h"
 
 #include "ActionCommands.h"
+#include "ActionTexts.h"
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
 #include "InfoDlg.h"
+#include "MenuKey.h"
 #include "MessageBox.h"
 #include "OpenListedFile.h"
 #include "PopupMenu.h"
@@ -18,7 +20,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTreeView>
@@ -27,16 +28,6 @@
 #include <memory>
 
 namespace {
-
-// The keys that open a list's menu from the keyboard.
-bool IsMenuKey(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    return key->key() == Qt::Key_Menu ||
-           (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
-}
 
 // The handler of each command of menu 131 that works on the rows.
 struct CommandHandler {
@@ -52,6 +43,7 @@ constexpr CommandHandler kCommandHandlers[] = {
     {res::ID_RESULTS_OPEN_SELECTED_ORIGINALS, &CResultList::OnOpenSelectedOriginals},
     {res::ID_RESULTS_REMOVE_SELECTED, &CResultList::OnRemoveSelectedItems},
     {res::ID_RESULTS_OPEN_CONTAINING_FOLDER, &CResultList::OnOpenContainingFolder},
+    {res::ID_RESULTS_SHOW_GROUP, &CResultList::OnShowGroup},
 };
 
 // The column each command of the Sort By submenu orders the rows by.
@@ -166,8 +158,7 @@ void CResultList::ShowMenu(const QPoint& globalPos) {
         if (!row)
             return QString();
         const CFreedSpace freed = WhatActionFrees(m_core, records, row->action);
-        return " (" + ControlText::FromTemplate(res::FreedSpaceText(freed.files, freed.bytes)) +
-               ")";
+        return " (" + FreedSpaceText(freed.files, freed.bytes) + ")";
     };
     const std::unique_ptr<QMenu> popup(PopupMenu::Create(res::kResultsMenu, &m_window, suffix));
     if (m_core.m_bListingOnly) {
@@ -208,11 +199,25 @@ std::vector<int> CResultList::RowRecords() const {
     return records;
 }
 
-bool CResultList::Confirm(std::string_view question, bool warning) {
+void CResultList::SelectRecords(const std::vector<int>& records) {
+    std::vector<char> wanted(m_core.RecordCount(), 0);
+    for (const int k : records)
+        if (k >= 0 && static_cast<std::size_t>(k) < wanted.size())
+            wanted[static_cast<std::size_t>(k)] = 1;
+    std::vector<int> rows;
+    for (int row = 0; row < m_model.rowCount(); ++row)
+        if (const std::size_t k = static_cast<std::size_t>(m_model.RecordAt(row));
+            k < wanted.size() && wanted[k])
+            rows.push_back(row);
+    SelectRowsTopDown(*m_view.selectionModel(), rows);
+    if (!rows.empty())
+        m_view.scrollTo(m_model.index(rows.front(), 0));
+}
+
+bool CResultList::Confirm(const QString& question, bool warning) {
     using platform::MessageBox;
     return MessageBox::Show(&m_window,
-                            {ControlText::FromTemplate(question),
-                             ControlText::FromTemplate(res::kAreYouSureCaption),
+                            {question, ControlText::FromTemplate(res::kAreYouSureCaption),
                              warning ? MessageBox::Icon::Warning : MessageBox::Icon::Question,
                              MessageBox::Buttons::YesNo}) == MessageBox::Answer::Yes;
 }
@@ -233,6 +238,7 @@ void CResultList::OnRemoveSelectedItems() {
     for (int k : records)
         m_core.BlankRecord(k);
     m_model.RemoveRows(rows);
+    emit RowsRemoved();
 }
 
 void CResultList::DeleteSelected(CSearchCore::DeleteTarget target) {
@@ -243,20 +249,21 @@ void CResultList::DeleteSelected(CSearchCore::DeleteTarget target) {
     const CSearchCore::DeletionTally tally = m_core.DeleteSelected(records, target);
     RemoveRowsAt(rows, tally.deletedAt);
     m_progress.SetWindowText(tally.resultLine);
+    emit RowsRemoved();
 }
 
 void CResultList::OnDeleteSelectedDuplicates() {
-    if (Confirm(res::kDeleteDuplicatesQuestion, false))
+    if (Confirm(ControlText::FromTemplate(res::kDeleteDuplicatesQuestion), false))
         DeleteSelected(CSearchCore::DeleteTarget::Duplicate);
 }
 
 void CResultList::OnDeleteSelectedOriginals() {
-    if (Confirm(res::kDeleteOriginalsQuestion, true))
+    if (Confirm(ControlText::FromTemplate(res::kDeleteOriginalsQuestion), true))
         DeleteSelected(CSearchCore::DeleteTarget::Original);
 }
 
 void CResultList::OnDeleteAll() {
-    if (Confirm(res::kDeleteAllQuestion, false))
+    if (Confirm(ControlText::FromTemplate(res::kDeleteAllQuestion), false))
         emit DeleteAllConfirmed(RowRecords());
 }
 
@@ -270,7 +277,7 @@ void CResultList::OnReclaimSelected(ReclaimAction action) {
     const CFreedSpace freed = WhatActionFrees(m_core, records, action);
     if (!command || freed.files == 0)
         return;
-    if (!Confirm(command->question(freed.files, freed.bytes), false))
+    if (!Confirm(ActionQuestion(command->question, freed.files, freed.bytes), false))
         return;
     std::vector<CFreeAct> acts;
     acts.reserve(records.size());
@@ -293,8 +300,16 @@ void CResultList::OnOpenContainingFolder() {
         platform::Shell::OpenFile(slash == 0 ? "/" : std::string(path.substr(0, slash)));
 }
 
+void CResultList::OnShowGroup() {
+    const QModelIndex mark = m_view.selectionModel()->currentIndex();
+    if (mark.isValid())
+        emit ShowGroupRequested(m_model.RecordAt(mark.row()));
+}
+
 void CResultList::OpenSelected(bool originals) {
-    if (!Confirm(originals ? res::kOpenOriginalsQuestion : res::kOpenDuplicatesQuestion, false))
+    if (!Confirm(ControlText::FromTemplate(originals ? res::kOpenOriginalsQuestion
+                                                     : res::kOpenDuplicatesQuestion),
+                 false))
         return;
     std::vector<int> rows, records;
     SelectedRows(rows, records);

@@ -44,18 +44,27 @@ public:
     void OnOpenSelectedOriginals();
     // The folder holding the duplicate of the row with the selection mark, in the file manager.
     void OnOpenContainingFolder();
+    // The group of the row with the selection mark, in the group window.
+    void OnShowGroup();
     // Moves the selected duplicates to the trash or replaces them by links or clones of their
     // originals, after a question that names what that frees.
     void OnReclaimSelected(ReclaimAction action);
 
     // The records of the rows, top first, as they are shown.
     std::vector<int> RowRecords() const;
+    // Makes the rows of these records the selection, the top one current and scrolled to; a
+    // record with no row (removed, or freed) is passed over.
+    void SelectRecords(const std::vector<int>& records);
 
 signals:
     // Delete All was confirmed over these records, the rows' from the top: the window runs it.
     void DeleteAllConfirmed(std::vector<int> records);
     // Freeing the selected rows' duplicates was confirmed: the window runs these acts.
     void FreeingConfirmed(std::vector<CFreeAct> acts, ReclaimAction action);
+    // The group of this record is to be shown.
+    void ShowGroupRequested(int record);
+    // Rows left the list on this thread, their records blanked.
+    void RowsRemoved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +78,7 @@ private:
     // Deletes the selected rows' files, removes the rows that went, writes the result line.
     void DeleteSelected(CSearchCore::DeleteTarget target);
     // Asks the command's question, captioned "Are you Sure?"; true for Yes.
-    bool Confirm(std::string_view question, bool warning);
+    bool Confirm(const QString& question, bool warning);
     void OpenSelected(bool originals);
 
     CSearchCore& m_core;

@@ -1,7 +1,8 @@
 #include "ResultListModel.h"
 
+#include "ControlText.h"
 #include "ListColumns.h"
-#include "PathText.h"
+#include "OpenListedFile.h"
 #include "RowOrder.h"
 #include "SearchCore.h"
 
@@ -32,7 +33,7 @@ CResultListModel::CResultListModel(const CSearchCore& core, QObject* parent)
     : QAbstractTableModel(parent), m_core(core) {}
 
 QString CResultListModel::ColumnHeader(int column) {
-    return QString::fromLatin1(res::kResultColumns.at(column).header);
+    return ControlText::FromTemplate(res::kResultColumns.at(column).header);
 }
 
 int CResultListModel::ColumnWidth(int column) {
@@ -59,7 +60,7 @@ QVariant CResultListModel::data(const QModelIndex& index, int role) const {
     const std::string_view text = TextOf(m_core, k, index.column());
     if (index.column() == ColumnCrc || index.column() == ColumnSize)
         return QString::fromLatin1(text.data(), qsizetype(text.size()));
-    return platform::PathText::ToDisplay(text);
+    return ListedFileText(text);
 }
 
 QVariant CResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -116,6 +117,7 @@ void CResultListModel::DropRows(const std::vector<char>& drop) {
         rows.push_back(m_rows[r]);
     }
     ChangeLayout(std::move(rows), moved);
+    emit RowsDropped();
 }
 
 void CResultListModel::sort(int column, Qt::SortOrder order) {

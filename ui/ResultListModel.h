@@ -55,6 +55,11 @@ public:
     // Selection and current row follow their rows.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+signals:
+    // Rows were removed (their records blanked, or their files freed): what the rows add up to
+    // has changed.
+    void RowsDropped();
+
 private:
     // Makes `rows` the rows, where old row r becomes row moved[r] (-1: gone), in one layout
     // change: scattered removals of half a million rows one range at a time would update every

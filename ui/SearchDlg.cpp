@@ -6,6 +6,7 @@
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
 #include "CoreTexts.h"
+#include "GroupWindow.h"
 #include "ListColumns.h"
 #include "MessageBox.h"
 #include "MiddleElideDelegate.h"
@@ -15,7 +16,9 @@
 #include "ResourceIds.h"
 #include "SearchFlags.h"
 #include "SearchLayout.h"
+#include "SearchOptions.h"
 #include "Strings.h"
+#include "WasteWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,6 +59,8 @@ constexpr CommandHandler kCommandHandlers[] = {
     {res::IDM_OPTIONS, &CSearchDlg::OnOptions},
     {res::IDM_OPEN_RESULTS, &CSearchDlg::OnOpenResults},
     {res::IDM_SAVE_RESULTS, &CSearchDlg::OnSaveResults},
+    {res::IDM_GROUPS, &CSearchDlg::OnGroups},
+    {res::IDM_WASTED_SPACE, &CSearchDlg::OnWastedSpace},
     {res::ID_PATHS_ADD, &CSearchDlg::OnAddPath},
     {res::ID_PATHS_REMOVE_SELECTED, &CSearchDlg::OnRemoveSelectedPaths},
     {res::ID_PATHS_REMOVE_ALL, &CSearchDlg::OnRemoveAllPaths},
@@ -83,6 +88,7 @@ void CSearchDlg::OnInitDialog() {
     m_core.m_bFastCrc = 0;
     m_core.m_bIncludeEmptyFiles = 0;
     m_core.m_nHelperNice = kSearchHelperNice;
+    m_core.m_protected = CSearchOptions::Load().ToProtected();
 
     InitProgress();
     InitPathList();
@@ -113,6 +119,11 @@ void CSearchDlg::InitWindowMenu() {
     m_saveResultsAction =
         m_windowMenu->addAction(ControlText::FromTemplate(res::kSaveResultsMenuText));
     m_saveResultsAction->setData(res::IDM_SAVE_RESULTS);
+    m_groupsAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kGroupsMenuText));
+    m_groupsAction->setData(res::IDM_GROUPS);
+    m_wastedSpaceAction =
+        m_windowMenu->addAction(ControlText::FromTemplate(res::kWastedSpaceMenuText));
+    m_wastedSpaceAction->setData(res::IDM_WASTED_SPACE);
     m_windowMenu->addSeparator();
     m_closeAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kCloseMenuText));
     connect(m_windowMenu, &QMenu::triggered, this,
@@ -161,6 +172,14 @@ void CSearchDlg::InitResultList() {
     m_results = new CResultList(m_core, m_resultModel, *m_listResults, *m_progress, *this);
     connect(m_results, &CResultList::DeleteAllConfirmed, this, &CSearchDlg::OnDeleteAll);
     connect(m_results, &CResultList::FreeingConfirmed, this, &CSearchDlg::OnFreeCopies);
+    connect(m_results, &CResultList::ShowGroupRequested, this, &CSearchDlg::OnShowGroup);
+    connect(m_results, &CResultList::RowsRemoved, this, &CSearchDlg::GroupsChanged);
+    connect(&m_resultModel, &CResultListModel::RowsDropped, this, [this] {
+        m_wasteWindowBehind = m_wasteWindow != nullptr;
+        // The records are the worker's while it runs: the figures wait for its end.
+        if (m_runState == RunState::Idle)
+            RefreshWasteWindow();
+    });
 }
 
 void CSearchDlg::ApplyRunState(RunState state) {
@@ -194,6 +213,19 @@ void CSearchDlg::ApplyRunState(RunState state) {
     m_optionsAction->setEnabled(idle);
     m_openResultsAction->setEnabled(idle);
     m_saveResultsAction->setEnabled(idle);
+    // The groups are read from the records, which a worker is changing.
+    m_groupsAction->setEnabled(idle);
+    if (m_groupWindow)
+        m_groupWindow->SetBusy(!idle);
+    m_wastedSpaceAction->setEnabled(idle);
+    if (state == RunState::Searching && m_wasteWindow)
+        m_wasteWindow->close();
+    // A worker on the rows may change records it leaves listed too (a freed original's
+    // duplicates then name their keeper): its end takes the figures again in any case.
+    if (rows && m_wasteWindow)
+        m_wasteWindowBehind = true;
+    if (idle && m_wasteWindowBehind)
+        RefreshWasteWindow();
 }
 
 void CSearchDlg::OnAddPath() {
@@ -204,7 +236,7 @@ void CSearchDlg::OnAddPath() {
     if (const auto overlapped = FindOverlap(path, m_core.m_saSearchPaths)) {
         const std::string text = OverlapMessage(m_core.m_saSearchPaths[*overlapped]);
         platform::MessageBox::Show(this, {platform::PathText::ToDisplay(text),
-                                          ControlText::FromTemplate(kOverlapCaption),
+                                          ControlText::FromCore(kOverlapCaption),
                                           platform::MessageBox::Icon::Warning});
         return;
     }

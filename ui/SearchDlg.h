@@ -9,14 +9,18 @@
 #include "TemplateDialog.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QStandardItemModel>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class CGroupWindow;
 class CLabelProgressCtrl;
 struct COpenedResults;
+class CFolderFigures;
+class CWasteWindow;
 class QAction;
 class QMenu;
 class QTreeView;
@@ -61,6 +65,18 @@ public:
     // Open Results: rows saved earlier in place of those shown, the file read on the rows'
     // worker (SearchDlgOptions.cpp).
     void OnOpenResults();
+    // The group window, from the window menu, and at a record's group from menu 131
+    // (SearchDlgGroups.cpp).
+    void OnGroups();
+    void OnShowGroup(int record);
+    // The group window once opened; null before.
+    CGroupWindow* GroupWindow() const { return m_groupWindow; }
+    // Where the wasted space lies, in a window of its own, from the records as they are now
+    // and as rows go; chosen again, the open window comes to the front. A click there selects
+    // rows here.
+    void OnWastedSpace();
+    // That window while it is open, else nothing.
+    CWasteWindow* WasteWindow() const;
     // A command chosen from one of the window's menus.
     void OnCommand(int command);
 
@@ -106,9 +122,17 @@ private:
     void OnControlsUnlocked();
     // The worker of Open Results has read its file: the rows it holds, or why not.
     void OnResultsRead();
+    // The group window, made the first time, with the groups of the records as they are now.
+    CGroupWindow* OpenGroupWindow();
+    // The records changed: the group window follows, or reads them again after a search.
+    void GroupsChanged();
     void OnPathsRightClick();
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
+    // Where the wasted space lies among the records listed now (SearchDlgOptions.cpp).
+    std::unique_ptr<const CFolderFigures> TakeFolderFigures() const;
+    // The figures of the open window taken anew, after rows were dropped.
+    void RefreshWasteWindow();
     void ApplyLayout();
 
     QStandardItemModel m_pathModel;
@@ -117,8 +141,17 @@ private:
     QAction* m_optionsAction = nullptr;
     QAction* m_openResultsAction = nullptr;
     QAction* m_saveResultsAction = nullptr;
+    QAction* m_groupsAction = nullptr;
+    QAction* m_wastedSpaceAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
+    CGroupWindow* m_groupWindow = nullptr;
+    // The group window shows the groups of the records as they are (false: read them again).
+    bool m_groupsRead = false;
+    // Its figures name records by index, which a new search gives to other records: it closes
+    // when one starts. Rows dropped while a worker runs are counted in once it is done.
+    QPointer<CWasteWindow> m_wasteWindow;
+    bool m_wasteWindowBehind = false;
     // Declared after m_core: destroyed first, each stops its thread and waits for it, so no
     // worker outlives the state it works on.
     CSearchWorker m_searchWorker{m_core};

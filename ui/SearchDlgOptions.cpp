@@ -1,24 +1,45 @@
 // The main dialog's window-wide commands beyond About and Close: the Options dialog, opening
-// results saved earlier, and saving the result rows as shown.
+// results saved earlier, saving the result rows as shown, and the window of where the wasted
+// space lies.
 #include "SearchDlg.h"
 
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
 #include "CoreTexts.h"
 #include "FilePicker.h"
+#include "FolderFigures.h"
+#include "GroupWindow.h"
 #include "MessageBox.h"
 #include "OpenResults.h"
 #include "OptionsDlg.h"
+#include "ResultGroups.h"
 #include "SaveResults.h"
 #include "Strings.h"
+#include "WasteWindow.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 
 #include <utility>
 
+namespace {
+
+// When the figures were taken, as the window's summary tells it.
+QString Now() {
+    return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+} // namespace
+
 void CSearchDlg::OnOptions() {
     COptionsDlg options(this);
-    options.exec();
+    if (options.exec() != QDialog::Accepted)
+        return;
+    // What is protected holds for the rows found already, in the group window too.
+    m_core.m_protected = options.m_options.ToProtected();
+    if (m_groupWindow)
+        m_groupWindow->ProtectionChanged();
 }
 
 void CSearchDlg::OnOpenResults() {
@@ -93,4 +114,38 @@ void CSearchDlg::OnSaveResults() {
     if (!reason.isEmpty())
         showError(ControlText::FromTemplate(res::kSaveFailedText) + QLatin1Char(' ') + path +
                   QLatin1String(":\n") + reason);
+}
+
+CWasteWindow* CSearchDlg::WasteWindow() const {
+    return m_wasteWindow;
+}
+
+std::unique_ptr<const CFolderFigures> CSearchDlg::TakeFolderFigures() const {
+    const auto lock = m_core.LockRecords();
+    const CResultGroups groups(m_core);
+    return std::make_unique<const CFolderFigures>(m_core, groups);
+}
+
+void CSearchDlg::RefreshWasteWindow() {
+    m_wasteWindowBehind = false;
+    if (m_wasteWindow)
+        m_wasteWindow->SetFigures(TakeFolderFigures(), Now());
+}
+
+void CSearchDlg::OnWastedSpace() {
+    // Chosen again, the open window comes to the front: its figures follow every row that
+    // went, and a new search closes it.
+    if (!m_wasteWindow) {
+        m_wasteWindow = new CWasteWindow(TakeFolderFigures(), Now(), this);
+        m_wasteWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_wasteWindow, &CWasteWindow::RecordsToSelect, this,
+                [this](const std::vector<int>& records) {
+                    // The list takes no selection while a worker has it locked.
+                    if (m_runState == RunState::Idle)
+                        m_results->SelectRecords(records);
+                });
+    }
+    m_wasteWindow->show();
+    m_wasteWindow->raise();
+    m_wasteWindow->activateWindow();
 }

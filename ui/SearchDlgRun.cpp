@@ -5,6 +5,7 @@
 
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
+#include "GroupWindow.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
 #include "SearchFlags.h"
@@ -20,7 +21,11 @@ void CSearchDlg::InitRunHandlers() {
     connect(DlgItem<QPushButton>(res::IDC_SEARCH_CANCEL_DELETE), &QPushButton::clicked, this,
             &CSearchDlg::OnCancelDeleteAll);
     connect(&m_reporter, &CDialogReporter::StatusTextChanged, this,
-            [this](const std::string& text) { m_progress->SetWindowText(text); });
+            [this](const std::string& text) {
+                m_progress->SetWindowText(text);
+                if (m_groupWindow && m_runState == RunState::Freeing)
+                    m_groupWindow->ShowProgress(text);
+            });
     connect(&m_reporter, &CDialogReporter::RangeChanged, this,
             [this](std::int64_t total) { m_progress->SetRange64(total); });
     connect(&m_reporter, &CDialogReporter::PosChanged, this,
@@ -30,7 +35,7 @@ void CSearchDlg::InitRunHandlers() {
     // done with, over a window whose controls are back.
     connect(&m_reporter, &CDialogReporter::RunFailedShown, this, [this](const std::string& reason) {
         QTimer::singleShot(0, this, [this, reason] {
-            platform::MessageBox::Show(this, {ControlText::FromTemplate(reason), windowTitle(),
+            platform::MessageBox::Show(this, {QString::fromStdString(reason), windowTitle(),
                                               platform::MessageBox::Icon::Error});
         });
     });
@@ -53,10 +58,15 @@ void CSearchDlg::OnStartSearch() {
         return;
     m_core.m_bIncludeEmptyFiles = DlgItem<QCheckBox>(res::IDC_SEARCH_INCLUDE_EMPTY)->isChecked();
     m_core.m_bFastCrc = DlgItem<QCheckBox>(res::IDC_SEARCH_FAST_CRC)->isChecked();
-    m_core.m_filters = CSearchOptions::Load().ToFilters();
+    const CSearchOptions options = CSearchOptions::Load();
+    m_core.m_filters = options.ToFilters();
+    m_core.m_protected = options.ToProtected();
     // The rows go before the worker empties the records they read; the run starts in the
     // order found.
     m_resultModel.Clear();
+    if (m_groupWindow)
+        m_groupWindow->Clear();
+    m_groupsRead = false;
     ApplyRunState(RunState::Searching);
     m_reporter.BeginRun();
     // A thread that cannot start ends the run at once through EndSearch, whose unlock brings
@@ -71,6 +81,7 @@ void CSearchDlg::OnControlsUnlocked() {
     else
         m_searchWorker.Join();
     ApplyRunState(RunState::Idle);
+    GroupsChanged();
     if (opening)
         OnResultsRead();
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr auto kExcludeKey = "Filters/ExcludePatterns";
 constexpr auto kMinSizeKey = "Filters/MinimumSize";
 constexpr auto kMaxSizeKey = "Filters/MaximumSize";
+constexpr auto kProtectedKey = "Protection/Folders";
 
 // ~/.config/corvena/corvena.conf, wherever the program was started from.
 class CStore : public QSettings {
@@ -42,6 +43,8 @@ CSearchOptions CSearchOptions::Load() {
     options.excludePatterns.removeAll(QString());
     options.minSize = ReadSize(settings, kMinSizeKey);
     options.maxSize = ReadSize(settings, kMaxSizeKey);
+    options.protectedFolders = settings.value(kProtectedKey).toStringList();
+    options.protectedFolders.removeAll(QString());
     return options;
 }
 
@@ -53,9 +56,20 @@ bool CSearchOptions::Save(QString* where) const {
         settings.setValue(kExcludeKey, excludePatterns);
     WriteSize(settings, kMinSizeKey, minSize);
     WriteSize(settings, kMaxSizeKey, maxSize);
+    if (protectedFolders.isEmpty())
+        settings.remove(kProtectedKey);
+    else
+        settings.setValue(kProtectedKey, protectedFolders);
     settings.sync();
     *where = settings.fileName();
     return settings.status() == QSettings::NoError;
+}
+
+CProtectedFolders CSearchOptions::ToProtected() const {
+    CProtectedFolders folders;
+    for (const QString& folder : protectedFolders)
+        folders.Add(QFile::encodeName(folder).toStdString());
+    return folders;
 }
 
 CSearchFilters CSearchOptions::ToFilters() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProtectedFolders.h"
 #include "SearchFilters.h"
 
 #include <QString>
@@ -15,6 +16,8 @@ struct CSearchOptions {
     QStringList excludePatterns;         // shell globs, one per entry, as typed
     std::optional<std::int64_t> minSize; // bytes; none: no limit
     std::optional<std::int64_t> maxSize;
+    // Folders whose files no command removes or replaces, as typed.
+    QStringList protectedFolders;
 
     static CSearchOptions Load();
     // false when they could not be written; `where` is the file either way.
@@ -22,4 +25,7 @@ struct CSearchOptions {
 
     // What the search core is given at Start.
     CSearchFilters ToFilters() const;
+    // The protected folders the core is given at start-up and after each change; a folder
+    // that is not there (say, a volume not mounted) protects nothing until it is.
+    CProtectedFolders ToProtected() const;
 };

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -73,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"FromWithAFilter",
                   {"--min-size=1", "--from", "@/a/sub/x"},
                   "--from reads results instead of searching"},
+        ErrorCase{"FromWithAFolderReport",
+                  {"--report=folders", "--from", "@/a/sub/x"},
+                  "--report=folders needs the folders a search walks"},
         ErrorCase{"FromWithoutAFile", {"--from="}, "--from needs a file, or - for standard input"},
         ErrorCase{"FromAFileOfText",
                   {"--from", "@/a/sub/x"},
@@ -94,6 +99,27 @@ TEST(Cli, NamesThatOnlyLookAlikeAreSearchedTogether) {
                          "\n");
 }
 
+// The window's translations never reach the command line: scripts read what it writes.
+TEST(Cli, WritesEnglishInAGermanOrFrenchLocale) {
+    TempDir tree;
+    tree.WriteFile("a/x", "same bytes");
+    tree.WriteFile("b/x", "same bytes");
+    const std::pair<const char*, const char*> locales[] = {{"LANGUAGE", "de"},
+                                                           {"LC_ALL", "fr_FR.UTF-8"},
+                                                           {"LC_MESSAGES", "de_DE.UTF-8"},
+                                                           {"LANG", "fr_FR.UTF-8"}};
+    for (const auto& [name, value] : locales) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(setenv(name, value, 1), 0);
+        const Outcome o = RunCli(tree, {"--format=tsv", (tree / "a"), (tree / "b")});
+        unsetenv(name);
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, "579BA4C7\t10\t" + (tree / "a/x") + "\t" + (tree / "b/x") + "\n");
+        EXPECT_EQ(LastLine(o.err).rfind("Duplicate Files: 1, Wasted Space: 10.00 bytes,", 0), 0u)
+            << o.err;
+    }
+}
+
 TEST(Cli, HelpAndVersion) {
     TempDir tree;
     const Outcome version = RunCli(tree, {"--version"});
@@ -101,10 +127,10 @@ TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(version.out, "corvena-cli 2.0.0.0\n");
     const Outcome help = RunCli(tree, {"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* part : {"--fast", "--include-empty",
-                             "--format=", "--exclude=", "--min-size=", "--max-size=", "--null",
-                             "csv", "\"groups\"", "\"summary\"", "\\udcHH", "\\xHH", "130",
-                             "--from=FILE", "\"duplicate_file\"", "changed since the search"})
+    for (const char* part : {"--fast", "--include-empty", "--format=", "--exclude=", "--min-size=",
+                             "--max-size=", "--null", "csv", "\"groups\"", "\"summary\"", "\\udcHH",
+                             "\\xHH", "130", "--report=", "\"pairs\"", "--from=FILE",
+                             "\"duplicate_file\"", "changed since the search"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
 

@@ -48,6 +48,8 @@ cases=(
     "corvena-cli --format=|text,tsv,csv,json|photos"
     "corvena-cli --format |text,tsv,csv,json|photos"
     "corvena-cli --format=j|json|text"
+    "corvena-cli --report=|records,folders|photos,json"
+    "corvena-cli --report f|folders|records"
     "corvena-cli --in|--include-empty|"
     "corvena-cli --trash --|--dry-run,--fast|--link,--clone,--delete"
     "corvena-cli --delete --dry-run --|--fast|--trash,--link,--clone"

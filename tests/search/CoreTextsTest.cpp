@@ -73,4 +73,28 @@ TEST(CoreTextsReuse, FormatStatusFoundReplacesThePreviousText) {
     EXPECT_EQ(text, StatusFoundDone(5, 6));
 }
 
+// The window's catalogue: each formatted text is built from its translation, the places filled
+// in the order the translation puts them and the numbers as C writes them. A "%" that is no
+// place stays, and a name is never read for places.
+TEST(CoreTextsTranslated, FillTheTranslationsPlaces) {
+    TranslateCoreTexts([](const char* english) {
+        const std::string text = english;
+        if (text == " Found %1 files in %2 directories")
+            return std::string("%2 dossiers, %1 fichiers, 100 %");
+        if (text == " Searching For Duplicates: %1 of %2")
+            return std::string("%1/%2 (%1) %9 %x");
+        return "[" + text + "]";
+    });
+    EXPECT_EQ(StatusFoundDone(12345, 3), "3 dossiers, 12345 fichiers, 100 %");
+    EXPECT_EQ(StatusSearching(7, 1234567), "7/1234567 (7) %9 %x");
+    EXPECT_EQ(StatusReady(), "[Ready]");
+    EXPECT_EQ(OverlapMessage("/a%2b"), "[Cannot Add Search Path Because It Overlaps With Another "
+                                       "Added Path.\n\nAlready Added Path Is...\n/a%2b]");
+    // A record keeps its English text: the window translates it where it shows it.
+    EXPECT_EQ(NoOriginalEmptyFile(), "No Original (Empty File)");
+
+    TranslateCoreTexts([](const char* english) { return std::string(english); });
+    EXPECT_EQ(StatusFoundDone(12345, 3), " Found 12345 files in 3 directories");
+}
+
 } // namespace

@@ -173,4 +173,27 @@ TEST_F(ScanFiltersTest, AFileOfUnknownSizeIsKept) {
     EXPECT_EQ(plain.counters[4], 1);
 }
 
+// With size limits, the statuses matching and the deletion check go by are those the scan
+// took: they must be of the very files listed, so that a duplicate found with limits can be
+// deleted, and one whose bytes changed since cannot.
+TEST_F(ScanFiltersTest, RecordsFoundWithLimitsKnowTheirFiles) {
+    for (const char* name : {"a", "b", "c"})
+        m_dir.WriteFile(std::string("top/") + name, "12345");
+    m_dir.WriteFile("top/short", "1");
+    RecordingReporter reporter;
+    CSearchCore core(reporter);
+    core.m_saSearchPaths = {m_dir / "top"};
+    core.m_filters = {{}, 2, kNoMax};
+    core.RunSearch();
+    ASSERT_EQ(core.m_nDuplicates, 2);
+    ASSERT_EQ(core.m_nFilesFound, 3);
+    const std::string changed(core.Record(1)->duplicate);
+    m_dir.WriteFile(changed.substr(m_dir.Path().size() + 1), "54321");
+    EXPECT_EQ(core.DeleteRecordFile(1, CSearchCore::DeleteTarget::Duplicate), 0);
+    EXPECT_TRUE(std::filesystem::exists(changed));
+    const std::string same(core.Record(0)->duplicate);
+    EXPECT_EQ(core.DeleteRecordFile(0, CSearchCore::DeleteTarget::Duplicate), 1);
+    EXPECT_FALSE(std::filesystem::exists(same));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "ResultsWindow.h"
 
 #include "FilePicker.h"
+#include "ActionCommands.h"
 #include "ResultStrings.h"
 #include "SaveResults.h"
 #include "Strings.h"

@@ -1,6 +1,7 @@
 // The Options dialog: what it saves, what it refuses, and the filters a search gets from it.
 #include "OptionsDlg.h"
 
+#include "FolderPicker.h"
 #include "ModalAnswerer.h"
 #include "ResourceIds.h"
 #include "ResultsWindow.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
@@ -177,7 +179,8 @@ TEST_F(OptionsTest, LabelsAccessKeysFocusTheirFields) {
         int field;
     } keys[] = {{Qt::Key_N, IDC_OPTIONS_MIN_SIZE},
                 {Qt::Key_X, IDC_OPTIONS_MAX_SIZE},
-                {Qt::Key_L, IDC_OPTIONS_EXCLUDE}};
+                {Qt::Key_L, IDC_OPTIONS_EXCLUDE},
+                {Qt::Key_P, IDC_OPTIONS_PROTECTED}};
     for (const auto& [key, field] : keys) {
         QTest::keyClick(&dialog, key, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(field)) << field;
@@ -192,6 +195,54 @@ TEST_F(OptionsTest, SizeFieldsTakeDigitsOnly) {
     auto* min = dialog.DlgItem<QLineEdit>(IDC_OPTIONS_MIN_SIZE);
     QTest::keyClicks(min, "1-2.5e3 x4");
     EXPECT_EQ(min->text(), "12534");
+}
+
+TEST_F(OptionsTest, ProtectedFoldersSavedAddedByThePickerAndGivenToTheCore) {
+    const std::string a = m_tmp.MakeDir("keep/a");
+    const std::string b = m_tmp.MakeDir("keep/b b");
+    {
+        COptionsDlg dialog(nullptr);
+        auto* folders = dialog.DlgItem<QPlainTextEdit>(IDC_OPTIONS_PROTECTED);
+        EXPECT_EQ(folders->accessibleName(), "Protected folders");
+        folders->setPlainText(QString::fromStdString(a));
+        const auto previous = platform::FolderPicker::Replace([&](QWidget*, const QString&) {
+            return QUrl::fromLocalFile(QString::fromStdString(b));
+        });
+        dialog.DlgItem<QPushButton>(IDC_OPTIONS_ADD_PROTECTED)->click();
+        platform::FolderPicker::Replace(previous);
+        EXPECT_EQ(folders->toPlainText().toStdString(), a + "\n" + b);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(CSearchOptions::Load().protectedFolders,
+              (QStringList{QString::fromStdString(a), QString::fromStdString(b)}));
+    COptionsDlg again(nullptr);
+    EXPECT_EQ(again.DlgItem<QPlainTextEdit>(IDC_OPTIONS_PROTECTED)->toPlainText().toStdString(),
+              a + "\n" + b);
+    m_tmp.WriteFile("x", "x");
+    SearchAll();
+    EXPECT_EQ(Dlg().m_core.m_protected.Folders(), (std::vector<std::string>{a, b}));
+    EXPECT_TRUE(Dlg().m_core.m_protected.CoversPath(b + "/f"));
+}
+
+// A folder that is not there, or a file: a box names it, and the dialog keeps what was typed.
+TEST_F(OptionsTest, ProtectedFolderThatIsNoFolderIsRefused) {
+    const std::string file = m_tmp.WriteFile("file", "x");
+    for (const std::string& bad : {m_tmp / "none", file}) {
+        COptionsDlg dialog(nullptr);
+        const QString typed = QString::fromStdString(m_tmp.Path() + "\n" + bad + "\n");
+        dialog.DlgItem<QPlainTextEdit>(IDC_OPTIONS_PROTECTED)->setPlainText(typed);
+        m_boxes.clear();
+        ModalAnswerer answerer({ModalAnswerer::AnswerBox(&m_boxes)});
+        dialog.accept();
+        EXPECT_TRUE(answerer.AllAnswered());
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].text,
+                  "This protected folder does not exist or is not a folder:\n" + bad);
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.DlgItem<QPlainTextEdit>(IDC_OPTIONS_PROTECTED)->toPlainText(), typed);
+        EXPECT_TRUE(CSearchOptions::Load().protectedFolders.isEmpty());
+    }
 }
 
 } // namespace

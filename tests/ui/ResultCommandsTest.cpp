@@ -4,6 +4,7 @@
 
 #include "CommaLocale.h"
 #include "CoreTexts.h"
+#include "MenuSeen.h"
 #include "RecordingShell.h"
 #include "SearchFlags.h"
 #include "Shell.h"
@@ -310,31 +311,6 @@ TEST_F(ResultCommands, OpenCommandsGoToTheShellOncePerRow) {
     EXPECT_EQ(m_boxes.size(), 3u);
 }
 
-// Where the pop-up menu opened, and its texts, read while it is open, then dismissed.
-struct MenuSeen {
-    QPoint at;
-    std::vector<std::string> texts;
-};
-std::optional<MenuSeen> MenuSeenAfter(const std::function<void()>& open) {
-    std::optional<MenuSeen> seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            seen = MenuSeen{menu->pos(), {}};
-            for (QAction* action : menu->actions())
-                seen->texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
-            menu->close();
-        }
-    });
-    poll.start(10);
-    QTimer::singleShot(3000, [] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    open();
-    return seen;
-}
-
 // The pop-up menu's texts, read while it is open, then dismissed.
 std::vector<std::string> MenuShownBy(const std::function<void()>& open) {
     const std::optional<MenuSeen> seen = MenuSeenAfter(open);
@@ -355,11 +331,11 @@ TEST_F(ResultCommands, ContextMenuOnlyWithASelectionMark) {
             "Move Selected Duplicates To &Trash (1 file, 1.00 KB)",
             "Replace Selected Duplicates With &Hard Links (1 file, 1.00 KB)",
             "Replace Selected Duplicates With &Clones (1 file, 1.00 KB)", "Open Containing &Folder",
-            "-", "Sort &By"}));
+            "Show &Group", "-", "Sort &By"}));
     // What the selection frees is counted when the menu opens.
     Select({0, 1});
     const std::vector<std::string> texts = MenuShownBy([&] { Dlg().m_results->OnRightClick(); });
-    ASSERT_EQ(texts.size(), 16u);
+    ASSERT_EQ(texts.size(), 17u);
     EXPECT_EQ(texts[10], "Move Selected Duplicates To &Trash (2 files, 2.00 KB)");
 }
 
@@ -392,7 +368,7 @@ TEST_F(ResultCommands, MenuKeyAndShiftF10OpenTheMenuAtTheCurrentRow) {
         ASSERT_TRUE(seen) << k.name;
         EXPECT_EQ(seen->at, list->viewport()->mapToGlobal(row.bottomLeft())) << k.name;
         // The list's own items and, below a separator, the additions.
-        EXPECT_EQ(seen->texts.size(), 16u) << k.name;
+        EXPECT_EQ(seen->texts.size(), 17u) << k.name;
         EXPECT_EQ(seen->texts.front(), "&Delete Selected Duplicate && Empty Files") << k.name;
     }
     // Plain F10 opens nothing.
