@@ -88,8 +88,16 @@ void CSearchDlg::OnResultsRead() {
              ControlText::FromTemplate(res::kOpenResultsTitle), platform::MessageBox::Icon::Error});
         return;
     }
+    // Other records in place of those shown, as after a search: the group window reads them
+    // again, and the window of the wasted space, whose figures name records, closes.
+    if (m_groupWindow)
+        m_groupWindow->Clear();
+    m_groupsRead = false;
+    if (m_wasteWindow)
+        m_wasteWindow->close();
     ShowResults(m_core, opened->results);
     m_reporter.Flush();
+    GroupsChanged();
 }
 
 void CSearchDlg::OnSaveResults() {

@@ -2,8 +2,9 @@
 // shown as the search showed them and acted on with every file checked again.
 #include "ResultsWindow.h"
 
-#include "FilePicker.h"
 #include "ActionCommands.h"
+#include "FilePicker.h"
+#include "GroupWindow.h"
 #include "ResultStrings.h"
 #include "SaveResults.h"
 #include "Strings.h"
@@ -161,6 +162,16 @@ TEST_F(OpenResults, TsvAndCsvRowsAreListedWithTheirFreeingCommandsGreyed) {
             EXPECT_EQ(items.at(command).toolTip, std::string(kListingOnlyTip)) << command;
         }
         EXPECT_TRUE(items.at(ID_RESULTS_REMOVE_SELECTED).enabled);
+        // The group window frees nothing either: marked copies stay, no question is asked.
+        Dlg().OnGroups();
+        CGroupWindow* groups = Dlg().GroupWindow();
+        ASSERT_NE(groups, nullptr);
+        groups->OnMarkAllButKeepers();
+        ModalAnswerer none({ModalAnswerer::AnswerBox(&m_boxes)}, 300);
+        groups->OnAction(ReclaimAction::Delete);
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(m_boxes.empty());
+        groups->close();
         // Chosen anyway, Delete All asks nothing and removes nothing.
         Dlg().OnCommand(ID_RESULTS_DELETE_ALL);
         EXPECT_EQ(Dlg().GetRunState(), RunState::Idle);
