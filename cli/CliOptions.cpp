@@ -421,7 +421,8 @@ and are listed or acted on in the file's order as after the search that found
 them. Each action checks both files of the record against the file as the
 search found it (its "duplicate_file" and "original_file"), so a file changed
 since is refused ("changed since the search") and the others are done. No
-FOLDER, --fast, --include-empty or filter goes with it. tsv and csv results
+FOLDER, --fast, --include-empty, filter or --report=folders (which needs the
+folders a search walks) goes with it. tsv and csv results
 name no file's identity: they are listed, never acted on. A file that cannot
 be read, is cut short or malformed, is no results file, or is of a newer
 format version: exit status 2 with the line and what is wrong, and nothing is
