@@ -6,42 +6,19 @@
 // meanwhile (a 1 ms timer's longest gap).
 //
 //     bench_group_freeing FOLDER [GROUPS [delete|link]]   (default 5,000 groups, delete)
-#include "SearchDlg.h"
-
 #include "CLabelProgressCtrl.h"
+#include "FreeingBench.h"
 #include "GroupWindow.h"
 #include "ResourceIds.h"
-#include "WindowBench.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-namespace {
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-bool WaitIdle(const CSearchDlg& dialog) {
-    while (dialog.GetRunState() != CSearchDlg::RunState::Idle)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -78,18 +55,7 @@ int main(int argc, char** argv) {
 
     QElapsedTimer run;
     UiGapClock gaps;
-    // The question's Yes starts the clock.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answer.stop();
-        run.start();
-        gaps.Start();
-        box->button(QMessageBox::Yes)->click();
-    });
-    answer.start(10);
+    CYesAnswer answer(run, gaps);
     window.OnAction(link ? ReclaimAction::HardLink : ReclaimAction::Delete);
     WaitIdle(dialog);
     gaps.Stop();

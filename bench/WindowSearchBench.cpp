@@ -23,22 +23,22 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     bool fast = false;
-    const char* folder = nullptr;
+    CStringList folders;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fast") == 0)
             fast = true;
         else
-            folder = argv[i];
+            folders.emplace_back(argv[i]);
     }
-    if (!folder) {
-        std::fprintf(stderr, "usage: bench_window_search [--fast] FOLDER\n");
+    if (folders.empty()) {
+        std::fprintf(stderr, "usage: bench_window_search [--fast] FOLDER...\n");
         return 2;
     }
 
     CSearchDlg dialog;
     dialog.resize(900, 600);
     dialog.show();
-    dialog.m_core.m_saSearchPaths = {folder};
+    dialog.m_core.m_saSearchPaths = std::move(folders);
     dialog.DlgItem<QCheckBox>(res::IDC_SEARCH_FAST_CRC)->setChecked(fast);
     QCoreApplication::processEvents();
 

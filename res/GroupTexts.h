@@ -22,7 +22,7 @@ inline constexpr std::array<std::string_view, 7> kGroupColumns{
     TRANSLATABLE("Window", "Copies"),  TRANSLATABLE("Window", "Size"),
     TRANSLATABLE("Window", "Wasted"),  TRANSLATABLE("Window", "Modified"),
     TRANSLATABLE("Window", "Checksum")};
-inline constexpr std::array<int, 7> kGroupColumnWidths{200, 300, 60, 80, 80, 140, 80};
+inline constexpr std::array<int, 7> kGroupColumnWidths{200, 300, 60, 80, 80, 170, 80};
 
 // What a copy's row says of it, beside its name, to screen readers and in its tip.
 inline constexpr std::string_view kKeeperText = TRANSLATABLE("Window", "keeper");

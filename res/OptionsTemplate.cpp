@@ -23,22 +23,22 @@ constexpr ControlTemplate kOptionsControls[] = {
     {IDC_STATIC, ControlKind::Static,
      TRANSLATABLE("Window", "&Protected folders: no command removes or replaces a file in them, "
                             "one a line:"),
-     7, 125, 236, 8},
-    {IDC_OPTIONS_PROTECTED, ControlKind::Edit, "", 7, 135, 182, 40, kMultiLine},
+     7, 125, 236, 16},
+    {IDC_OPTIONS_PROTECTED, ControlKind::Edit, "", 7, 143, 182, 40, kMultiLine},
     {IDC_OPTIONS_ADD_PROTECTED, ControlKind::PushButton, TRANSLATABLE("Window", "Add &Folder..."),
-     193, 135, 50, 14},
+     193, 143, 50, 14},
     {IDC_STATIC, ControlKind::Static,
      TRANSLATABLE("Window",
                   "An empty size sets no limit. The options apply from the next search on."),
-     7, 181, 236, 8},
-    {IDOK, ControlKind::DefPushButton, TRANSLATABLE("Window", "&OK"), 139, 194, 50, 14},
-    {IDCANCEL, ControlKind::PushButton, TRANSLATABLE("Window", "&Cancel"), 193, 194, 50, 14},
+     7, 189, 236, 8},
+    {IDOK, ControlKind::DefPushButton, TRANSLATABLE("Window", "&OK"), 139, 202, 50, 14},
+    {IDCANCEL, ControlKind::PushButton, TRANSLATABLE("Window", "&Cancel"), 193, 202, 50, 14},
 };
 
 } // namespace
 
 const DialogTemplate kOptionsTemplate{
-    IDD_OPTIONS, TRANSLATABLE("Window", "Options"), 250, 214, 8, kModalFrame, kOptionsControls,
+    IDD_OPTIONS, TRANSLATABLE("Window", "Options"), 250, 222, 8, kModalFrame, kOptionsControls,
 };
 
 } // namespace res

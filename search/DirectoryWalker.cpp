@@ -1,8 +1,10 @@
 #include "DirectoryWalker.h"
 
+#include "FolderPrefetch.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -52,19 +54,16 @@ bool SameDirectory(int fd, dev_t device, ino_t inode) {
     return ::fstat(fd, &st) == 0 && st.st_dev == device && st.st_ino == inode;
 }
 
-dirent64* EntryAt(const CEntryBuffer& entries, std::size_t offset) {
-    return reinterpret_cast<dirent64*>(entries.bytes.get() + offset);
+dirent64* EntryAt(const std::unique_ptr<char[]>& entries, std::size_t offset) {
+    return reinterpret_cast<dirent64*>(entries.get() + offset);
 }
 
 } // namespace
 
 CDirectoryWalker::~CDirectoryWalker() {
-    for (const Level& level : m_levels) {
+    for (const Level& level : m_levels)
         if (level.fd >= 0)
             ::close(level.fd);
-        if (level.ahead)
-            m_prefetch->Drop(*level.ahead);
-    }
 }
 
 bool CDirectoryWalker::EnterTop(std::string path) {
@@ -72,24 +71,20 @@ bool CDirectoryWalker::EnterTop(std::string path) {
     if (fd < 0)
         return false;
     m_path = std::move(path);
-    Push(fd, m_path.size(), nullptr, nullptr);
+    Push(fd, m_path.size());
     return true;
 }
 
 bool CDirectoryWalker::Enter(const char* name) {
     const Level& current = m_levels.back();
-    CFolderListing listing;
-    std::shared_ptr<CFolderPrefetch::Folder> below;
-    const bool read = current.ahead && m_prefetch->Take(*current.ahead, name, listing, below);
-    const int fd = read ? listing.fd.Release()
-                   : current.fd < 0
+    const int fd = current.fd < 0
                        ? -1
                        : OpenAtCloseOnExec(current.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (fd < 0)
         return false;
     CloseParent();
     PathOf(name);
-    Push(fd, m_path.size(), read ? &listing : nullptr, std::move(below));
+    Push(fd, m_path.size());
     return true;
 }
 
@@ -99,9 +94,7 @@ void CDirectoryWalker::Leave() {
     const bool reopened = child.reopenParent;
     if (child.fd >= 0)
         ::close(child.fd);
-    if (child.ahead)
-        m_prefetch->Drop(*child.ahead);
-    m_entries.used = child.begin;
+    m_used = child.begin;
     m_levels.pop_back();
     if (reopened)
         m_levels.back().fd = parentFd;
@@ -115,19 +108,20 @@ bool CDirectoryWalker::StatusOf(const char* name, struct stat& status) const {
 // Reads every entry of the folder into m_entries after those of the folders above it, and
 // makes every entry's type known (a file system may leave it unknown; a status query then
 // tells, links not followed). A failed read ends the folder like its end does.
-void CDirectoryWalker::Push(int fd, std::size_t pathLength, const CFolderListing* listing,
-                            std::shared_ptr<CFolderPrefetch::Folder> below) {
-    const std::size_t begin = m_entries.used;
-    if (listing) {
-        m_entries.MakeRoom(listing->size);
-        std::memcpy(m_entries.bytes.get() + begin, listing->bytes.get(), listing->size);
-        m_entries.used += listing->size;
-    } else {
-        m_entries.ReadFolder(fd, [] { return true; });
+void CDirectoryWalker::Push(int fd, std::size_t pathLength) {
+    const std::size_t begin = m_used;
+    for (;;) {
+        MakeRoom();
+        const ssize_t count = ::getdents64(fd, m_entries.get() + m_used, m_capacity - m_used);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        m_used += static_cast<std::size_t>(count);
     }
-    Level level{begin, begin, m_entries.used, kNone, pathLength, fd};
+    Level level{begin, begin, m_used, kNone, pathLength, fd};
     m_subfolders.clear();
-    for (std::size_t offset = begin; offset < m_entries.used;
+    for (std::size_t offset = begin; offset < m_used;
          offset += EntryAt(m_entries, offset)->d_reclen) {
         dirent64* entry = EntryAt(m_entries, offset);
         if (entry->d_type == DT_UNKNOWN) {
@@ -142,11 +136,19 @@ void CDirectoryWalker::Push(int fd, std::size_t pathLength, const CFolderListing
             level.lastDir = offset;
         }
     }
-    if (below)
-        level.ahead = std::move(below);
-    else if (m_prefetch)
-        level.ahead = m_prefetch->Add(fd, m_subfolders);
-    m_levels.push_back(std::move(level));
+    if (m_prefetch)
+        m_prefetch->Add(fd, m_subfolders);
+    m_levels.push_back(level);
+}
+
+void CDirectoryWalker::MakeRoom() {
+    if (m_capacity - m_used >= kReadChunk)
+        return;
+    const std::size_t capacity = std::max(m_capacity * 2, m_used + kReadChunk);
+    auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(m_entries.get(), m_used, bigger.get());
+    m_entries = std::move(bigger);
+    m_capacity = capacity;
 }
 
 bool CDirectoryWalker::NeededAgain(const Level& level) {

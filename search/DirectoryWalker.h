@@ -1,8 +1,5 @@
 #pragma once
 
-#include "EntryBuffer.h"
-#include "FolderPrefetch.h"
-
 #include <cstddef>
 #include <dirent.h>
 #include <memory>
@@ -24,14 +21,19 @@
 // are open at any depth; folders are opened relative to their parent, so paths of any length
 // are walked; a folder that can be listed but not entered never has to lead the way back.
 // The walk keeps its own stack instead of recursing: depth is bounded by memory only.
+class CFolderPrefetch;
+
 class CDirectoryWalker {
 public:
     // With a prefetch, each folder's subfolders after its first are handed to it as the folder
-    // is read, and a subfolder it has read is entered with its listing.
+    // is read.
     explicit CDirectoryWalker(CFolderPrefetch* prefetch = nullptr) : m_prefetch(prefetch) {}
     ~CDirectoryWalker();
     CDirectoryWalker(const CDirectoryWalker&) = delete;
     CDirectoryWalker& operator=(const CDirectoryWalker&) = delete;
+
+    // Room for one getdents64 call; the kernel fills what fits.
+    static constexpr std::size_t kReadChunk = 32768;
 
     // Opens and reads the top folder: a path without trailing '/', "" standing for "/".
     // False when it cannot be opened.
@@ -54,7 +56,7 @@ public:
     // The current folder's next entry; its type is known unless a status query failed.
     const dirent64& TakeEntry() {
         Level& level = m_levels.back();
-        const auto* entry = reinterpret_cast<const dirent64*>(m_entries.bytes.get() + level.next);
+        const auto* entry = reinterpret_cast<const dirent64*>(m_entries.get() + level.next);
         level.next += entry->d_reclen;
         return *entry;
     }
@@ -85,15 +87,14 @@ private:
         ino_t inode = 0;
         // Its parent was closed and is needed again: leaving this folder reopens it.
         bool reopenParent = false;
-        // Its subfolders as handed to the prefetch, if they were.
-        std::shared_ptr<CFolderPrefetch::Folder> ahead = nullptr;
     };
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    // The folder's entries are its listing where a prefetch read it, else read here; below,
-    // when not null, its subfolders as the prefetch reads them ahead.
-    void Push(int fd, std::size_t pathLength, const CFolderListing* listing,
-              std::shared_ptr<CFolderPrefetch::Folder> below);
+    void Push(int fd, std::size_t pathLength);
+    // Room for kReadChunk more bytes after m_used. The buffer grows without being cleared and
+    // copies only what it holds, so that a walk of one empty folder (each search path has a
+    // walk of its own) costs no more than its own entries.
+    void MakeRoom();
     // Whether the folder still needs its descriptor after the subfolder it is walking.
     static bool NeededAgain(const Level& level);
     // Closes the parent of the current folder where it can be found again, as it can now.
@@ -104,6 +105,8 @@ private:
     CFolderPrefetch* const m_prefetch;
     std::vector<const char*> m_subfolders; // handed to the prefetch, reused
     std::string m_path;
-    CEntryBuffer m_entries; // the entries of the current folder and those above it
+    std::unique_ptr<char[]> m_entries;
+    std::size_t m_capacity = 0;
+    std::size_t m_used = 0;
     std::vector<Level> m_levels;
 };

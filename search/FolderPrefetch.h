@@ -13,33 +13,24 @@
 #include <thread>
 #include <vector>
 
-// A folder's listing read on a helper thread: the folder opened relative to its parent as the
-// scan opens it (never through a symbolic link) and every entry it listed.
-struct CFolderListing {
-    CFileDescriptor fd;
-    std::unique_ptr<char[]> bytes;
-    std::size_t size = 0;
-};
-
-// Reads folders just before the scan gets to them, on helper threads, and hands each one over
-// with its listing, so that the scan's thread opens and lists only the folders no helper got
-// to first. A folder a helper read has its own subfolders read ahead in turn, first among
-// those waiting, so the helpers walk ahead of the scan in its order. A listing taken is what the
-// scan would have read itself: the folder is opened the same way relative to the same parent and
-// read to its end. The scan never waits for a helper: a folder still being read when the scan comes
-// to it is read by the scan, and what the helper read is thrown away.
+// Reads folders just before the scan gets to them, on helper threads, so that on a cold cache
+// their blocks are already on the way when the scan lists them itself. What the helpers read
+// is thrown away: the scan's own listing stays the only one, so what a prefetch sees can never
+// change a result. A hint only: folders are dropped when too many wait.
 //
-// Bounded: a listing held keeps its folder open, so the listings waiting to be taken hold at
-// most an eighth of the process's limit on open files (and at most kMostListings) and
-// kMostBytes; the folders whose subfolders wait hold one descriptor each.
+// Where the folders are in memory already, reading them again only costs: the helpers' opens
+// and reads contend with the scan's own in the kernel, and a warm scan took twice as long with
+// them. So the helpers start only once the scan's thread is seen waiting for its folders.
 class CFolderPrefetch {
 public:
-    // The subfolders of one folder that the scan will enter, and what became of each.
-    struct Folder;
+    // When the helpers start: at the first Add once the scan's thread has spent most of a
+    // kWaitInterval of its time off the processor (waiting for a disk or a network), or at the
+    // first Add.
+    enum class Start { OnceTheScanWaits, AtOnce };
 
     // helpers helper threads (none: every call does nothing), each helperNice steps nicer
     // than the scan's thread. Made on the scan's thread, as the scan begins.
-    CFolderPrefetch(int helpers, int helperNice);
+    CFolderPrefetch(int helpers, int helperNice, Start start = Start::OnceTheScanWaits);
     // Stops the helpers after the folder each is reading. One that is still in a folder after
     // kLongestWait (a network folder that does not answer) is left to end on its own, with
     // what it holds: the scan never waits on a folder it has not itself entered.
@@ -47,35 +38,51 @@ public:
     CFolderPrefetch(const CFolderPrefetch&) = delete;
     CFolderPrefetch& operator=(const CFolderPrefetch&) = delete;
 
-    // The subfolders of the open folder fd that the scan will enter, in the order it will; the
-    // folder to hand to Take and Drop (none without helpers or names). A folder's subfolders
-    // are read before those of folders added earlier: depth first, as the scan goes.
-    std::shared_ptr<Folder> Add(int fd, const std::vector<const char*>& names);
-    // The listing of folder's subfolder name, when a helper has read it whole; the scan then
-    // uses it in place of opening and reading the folder itself, and below, when not null, in
-    // place of adding its subfolders (all of them: the helpers read them ahead in turn).
-    // Subfolders are taken in the order they were added: those passed over are not taken later.
-    bool Take(Folder& folder, const char* name, CFolderListing& listing,
-              std::shared_ptr<Folder>& below);
-    // The scan is done with folder: the listings of it not taken are closed.
-    void Drop(Folder& folder);
+    // The subfolders of the open folder fd that the scan will enter, in the order it will.
+    // A folder's subfolders are read before those of folders added earlier: depth first, as
+    // the scan goes.
+    void Add(int fd, const std::vector<const char*>& names);
 
-    // Folders waiting for their subfolders to be read at most (a sixteenth of the limit on
-    // open files, if less), and subfolders of one folder read ahead at most.
-    static constexpr std::size_t kMostFolders = 1024;
+    // Folders whose subfolders wait at most, each holding one descriptor, and subfolders
+    // waiting in one folder at most.
+    static constexpr std::size_t kMostFolders = 16;
     static constexpr std::size_t kMostNames = 128;
-    static constexpr std::size_t kMostListings = 256;
-    static constexpr std::size_t kMostBytes = 16 << 20;
     static constexpr std::chrono::milliseconds kLongestWait{200};
+    // How often Add asks how much of the scan's time went to waiting; a folder read from a
+    // disk takes about this long, one in memory a hundredth of it.
+    static constexpr std::chrono::milliseconds kWaitInterval{2};
 
 private:
-    struct Shared;
+    // The subfolders of one folder still to read, through a descriptor of the prefetch's own.
+    struct Folder {
+        std::shared_ptr<const CFileDescriptor> fd;
+        std::vector<std::string> names;
+        std::size_t next = 0;
+    };
+    // What the helpers share, kept alive by each of them as long as it runs.
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::condition_variable finished;
+        std::deque<Folder> folders;    // the newest first
+        std::atomic<bool> quit{false}; // also read while a folder is read, unlocked
+        int running = 0;               // helpers not yet out of their loop
+    };
 
+    // Whether the scan's thread spent more than half of the time since the last look off the
+    // processor; false until kWaitInterval has passed since then.
+    bool ScanWaited();
     void StartHelpers();
     static void Helper(std::shared_ptr<Shared> shared, int helperNice);
+    static void Read(int folder, const std::string& name, const Shared& shared);
 
     const int m_wanted;
     const int m_helperNice;
     const std::shared_ptr<Shared> m_shared;
+    const Start m_start;
+    // The scan's thread only.
+    bool m_started = false;
+    std::chrono::steady_clock::time_point m_lookedAt;
+    std::chrono::nanoseconds m_runningAt; // the scan thread's processor time then
     std::vector<std::thread> m_helpers;
 };

@@ -17,8 +17,9 @@ class CSearchCore;
 // protected copy). A group's copies are read only when the view first asks for them, and its
 // row's texts are formatted only when shown, so 200,000 groups open at once.
 //
-// Reads the core's records only while no worker changes them but under their lock, and then
-// only for rows the view shows; a worker's changes reach the rows through Refresh, afterwards.
+// Reads the core's records under their lock, and only for the rows the view shows, so it may
+// paint while a worker frees copies; what the worker changed reaches the rows through Refresh,
+// once it is done. No search runs while it holds groups: a search's start clears them first.
 class CGroupTreeModel : public QAbstractItemModel {
     Q_OBJECT
 public:
@@ -36,8 +37,9 @@ public:
     explicit CGroupTreeModel(const CSearchCore& core, QObject* parent = nullptr);
     ~CGroupTreeModel() override;
 
-    // The groups of the records as they are now, biggest waste first; none.
+    // The groups of the records as they are now, biggest waste first, no mark set.
     void Reload();
+    // No groups.
     void Clear();
     // The records changed (copies freed, rows removed from the list): the groups that changed
     // are read again, those left without a duplicate go.

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeView>
 
 #include <algorithm>
@@ -57,6 +58,10 @@ CGroupWindow::CGroupWindow(const CSearchCore& core, QWidget* parent)
     connect(&m_model, &CGroupTreeModel::MarksChanged, this, &CGroupWindow::ShowMarks);
     resize(kInitialSize);
     ShowMarks();
+    // Space and the Menu key work on the tree as soon as the window opens; Escape closes it.
+    m_tree->setFocus();
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 void CGroupWindow::InitRuleBar(QBoxLayout* layout) {

@@ -9,19 +9,16 @@
 
 #include <string>
 #include <sys/resource.h>
-#include <vector>
 
 namespace {
 
-// The path of every file of a walk in the order walked, the walk entering no folder named
-// skip; its subfolders read ahead by the given helpers.
-std::vector<std::string> FilesWalked(const std::string& top, int helpers,
-                                     const std::string& skip = "") {
-    CFolderPrefetch prefetch(helpers, 0);
+// Every file of a walk, its subfolders read ahead by one helper, with which they wait longest.
+std::size_t FilesWalked(const std::string& top) {
+    CFolderPrefetch prefetch(1, 0, CFolderPrefetch::Start::AtOnce);
     CDirectoryWalker walker(&prefetch);
-    std::vector<std::string> files;
+    std::size_t files = 0;
     if (!walker.EnterTop(top))
-        return files;
+        return 0;
     while (walker.InFolder()) {
         if (walker.AtEnd()) {
             walker.Leave();
@@ -29,36 +26,11 @@ std::vector<std::string> FilesWalked(const std::string& top, int helpers,
         }
         const dirent64& entry = walker.TakeEntry();
         if (entry.d_type == DT_REG)
-            files.push_back(walker.PathOf(entry.d_name));
-        else if (entry.d_type == DT_DIR && !CDirectoryWalker::IsDotOrDotDot(entry.d_name) &&
-                 entry.d_name != skip)
+            ++files;
+        else if (entry.d_type == DT_DIR && !CDirectoryWalker::IsDotOrDotDot(entry.d_name))
             walker.Enter(entry.d_name);
     }
     return files;
-}
-
-// The listings the helpers read are the folders' own: with as many helpers as can race the
-// walk, and folders passed over, the walk finds every file in the order it finds them alone.
-TEST(FolderPrefetch, ListingsReadAheadWalkAsTheWalkAlone) {
-    TempDir dir;
-    for (int a = 0; a < 30; ++a)
-        for (int b = 0; b < 5; ++b)
-            for (int c = 0; c < 3; ++c)
-                dir.WriteFile("a" + std::to_string(a) + "/b" + std::to_string(b) + "/c" +
-                                  std::to_string(c) + "/f",
-                              "x");
-    g_bSearchActive = 1;
-    const int before = OpenDescriptors();
-    const std::vector<std::string> alone = FilesWalked(dir.Path(), 0);
-    const std::vector<std::string> skippedAlone = FilesWalked(dir.Path(), 0, "b2");
-    for (int round = 0; round < 20; ++round) {
-        EXPECT_EQ(FilesWalked(dir.Path(), 8), alone);
-        EXPECT_EQ(FilesWalked(dir.Path(), 8, "b2"), skippedAlone);
-    }
-    g_bSearchActive = 0;
-    EXPECT_EQ(alone.size(), 450u);
-    EXPECT_EQ(skippedAlone.size(), 360u);
-    EXPECT_EQ(OpenDescriptors(), before);
 }
 
 // The folders read ahead hold few descriptors, so that a process with a low limit on open
@@ -75,7 +47,7 @@ TEST(FolderPrefetch, WalkIsWholeUnderATightLimitOnOpenFiles) {
     const rlimit tight{static_cast<rlim_t>(before) + 3 + 2 * CFolderPrefetch::kMostFolders,
                        limit.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-    const std::size_t files = FilesWalked(dir.Path(), 1).size();
+    const std::size_t files = FilesWalked(dir.Path());
     ::setrlimit(RLIMIT_NOFILE, &limit);
     g_bSearchActive = 0;
     EXPECT_EQ(files, 400u);

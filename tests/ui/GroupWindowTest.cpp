@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -157,9 +158,10 @@ TEST_F(GroupWindowTest, ActionsAskWithWhatTheMarksFree) {
     }
 }
 
-TEST_F(GroupWindowTest, MenuKeyOpensTheActionsBelowTheCurrentRow) {
+TEST_F(GroupWindowTest, MenuKeyOpensTheActionsBelowTheCurrentRowEscapeCloses) {
     m_window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    EXPECT_EQ(QApplication::focusWidget(), m_window.Tree());
     MakeCurrent(Row(0, 1));
     const QRect row = m_window.Tree()->visualRect(Row(0, 1));
     const std::optional<MenuSeen> seen =
@@ -169,6 +171,10 @@ TEST_F(GroupWindowTest, MenuKeyOpensTheActionsBelowTheCurrentRow) {
     EXPECT_EQ(seen->texts, (std::vector<std::string>{"Move To &Trash", "Replace With &Hard Links",
                                                      "Replace With &Clones", "&Delete", "-",
                                                      "&Keep This Copy"}));
+    // Escape closes the window; the groups stay for the next time it opens.
+    QTest::keyClick(m_window.Tree(), Qt::Key_Escape);
+    EXPECT_FALSE(m_window.isVisible());
+    EXPECT_EQ(m_window.Model().rowCount(), 2);
 }
 
 TEST_F(GroupWindowTest, EveryControlHasAnAccessibleName) {
