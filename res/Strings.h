@@ -90,6 +90,10 @@ inline constexpr std::string_view kOpenFailedText =
 // The status line while the file is read.
 inline constexpr std::string_view kReadingResultsText =
     TRANSLATABLE("Window", "Reading Saved Results...");
+// The tooltip of Wasted Space by Folder, greyed for rows read from saved results.
+inline constexpr std::string_view kNoFoldersReadBackTip =
+    TRANSLATABLE("Window", "Saved results do not keep the folders the search walked: search "
+                           "again to see where the wasted space lies.");
 inline constexpr std::string_view kListingOnlyTip = TRANSLATABLE(
     "Window", "These rows were opened from tsv or csv results, which do not say which files "
               "were found: nothing can be checked again, so nothing is removed or replaced. "

@@ -56,6 +56,9 @@ public:
     // The records came from results that carry no identities of their files (tsv, csv): they
     // are listed, and never acted on.
     bool m_bListingOnly = false;
+    // The records were read from saved results (TakeResults): no scan's folders stand behind
+    // them, so where their wasted space lies by folder cannot be told.
+    bool m_bReadBack = false;
 
     std::int64_t m_nFilesFound = 0;
     std::int64_t m_nDirsFound = 0;

@@ -11,6 +11,7 @@ void CSearchCore::TakeResults(CLoadedResults& loaded) {
     m_folderTree.Clear();
     m_searched = std::move(loaded.search);
     m_bListingOnly = !loaded.identities;
+    m_bReadBack = true;
     m_nDuplicates = loaded.duplicates;
     m_nWastedBytes = loaded.wastedBytes;
     m_nEmptyFiles = loaded.emptyFiles;

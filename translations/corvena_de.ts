@@ -804,5 +804,9 @@ Dateien: %6</translation>
         <source>These rows were opened from tsv or csv results, which do not say which files were found: nothing can be checked again, so nothing is removed or replaced. Results saved as json can be acted on.</source>
         <translation>Diese Zeilen stammen aus tsv- oder csv-Ergebnissen, die nicht sagen, welche Dateien gefunden wurden: Nichts kann erneut geprüft werden, daher wird nichts entfernt oder ersetzt. Als json gespeicherte Ergebnisse lassen sich freigeben.</translation>
     </message>
+    <message>
+        <source>Saved results do not keep the folders the search walked: search again to see where the wasted space lies.</source>
+        <translation>Gespeicherte Ergebnisse enthalten die durchsuchten Ordner nicht: Suchen Sie erneut, um zu sehen, wo der vergeudete Platz liegt.</translation>
+    </message>
 </context>
 </TS>

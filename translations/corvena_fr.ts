@@ -804,5 +804,9 @@ Fichiers : %6</translation>
         <source>These rows were opened from tsv or csv results, which do not say which files were found: nothing can be checked again, so nothing is removed or replaced. Results saved as json can be acted on.</source>
         <translation>Ces lignes viennent de résultats tsv ou csv, qui ne disent pas quels fichiers ont été trouvés : rien ne peut être vérifié de nouveau, donc rien n&apos;est supprimé ni remplacé. Les résultats enregistrés en json permettent d&apos;agir.</translation>
     </message>
+    <message>
+        <source>Saved results do not keep the folders the search walked: search again to see where the wasted space lies.</source>
+        <translation>Les résultats enregistrés ne gardent pas les dossiers parcourus par la recherche : relancez la recherche pour voir où se trouve l&apos;espace perdu.</translation>
+    </message>
 </context>
 </TS>

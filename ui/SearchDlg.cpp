@@ -108,6 +108,7 @@ void CSearchDlg::InitWindowMenu() {
     // the dialog's background: About at the top, a separator, the window-wide commands, a
     // separator, then Close.
     m_windowMenu = new QMenu(this);
+    m_windowMenu->setToolTipsVisible(true);
     m_aboutAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kAboutMenuText));
     m_aboutAction->setData(res::IDM_ABOUTBOX);
     m_windowMenu->addSeparator();
@@ -217,7 +218,12 @@ void CSearchDlg::ApplyRunState(RunState state) {
     m_groupsAction->setEnabled(idle);
     if (m_groupWindow)
         m_groupWindow->SetBusy(!idle);
-    m_wastedSpaceAction->setEnabled(idle);
+    // Saved results keep no folders of the search: its figures cannot be taken. (Read only
+    // while idle: a search's worker resets it.)
+    const bool readBack = idle && m_core.m_bReadBack;
+    m_wastedSpaceAction->setEnabled(idle && !readBack);
+    m_wastedSpaceAction->setToolTip(readBack ? ControlText::FromTemplate(res::kNoFoldersReadBackTip)
+                                             : QString());
     if (state == RunState::Searching && m_wasteWindow)
         m_wasteWindow->close();
     // A worker on the rows may change records it leaves listed too (a freed original's

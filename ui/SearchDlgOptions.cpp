@@ -97,6 +97,7 @@ void CSearchDlg::OnResultsRead() {
         m_wasteWindow->close();
     ShowResults(m_core, opened->results);
     m_reporter.Flush();
+    ApplyRunState(RunState::Idle);
     GroupsChanged();
 }
 

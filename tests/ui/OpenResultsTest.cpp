@@ -122,11 +122,18 @@ TEST_F(OpenResults, JsonShowsTheRowsAndSummaryOfTheSearch) {
     EXPECT_EQ(AllColumns(), m_rows);
     EXPECT_EQ(Status(), m_status);
     EXPECT_EQ(Dlg().GetRunState(), RunState::Idle);
+    // No scan's folders stand behind saved results; a search brings the figures back.
+    QAction* wasted = Dlg().WindowMenu()->actions()[6];
+    EXPECT_FALSE(wasted->isEnabled());
+    EXPECT_EQ(wasted->toolTip().toStdString(), std::string(kNoFoldersReadBackTip));
     const std::map<int, ItemSeen> items = MenuItems();
     for (const int command : kChangingCommands) {
         ASSERT_TRUE(items.count(command)) << command;
         EXPECT_TRUE(items.at(command).enabled) << command;
     }
+    SearchAll(true);
+    EXPECT_TRUE(wasted->isEnabled());
+    EXPECT_NE(wasted->toolTip().toStdString(), std::string(kNoFoldersReadBackTip));
 }
 
 // One original is written again after the search: its record is refused, the others go.
