@@ -6,6 +6,7 @@
 #include "Version.h"
 
 #include <QString>
+#include <QTimer>
 
 CSearchApp::CSearchApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("corvena"));
@@ -14,8 +15,11 @@ CSearchApp::CSearchApp(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(res::AppIcon());
 }
 
-int CSearchApp::InitInstance() {
+int CSearchApp::InitInstance(const std::vector<std::string>& folders) {
     CSearchDlg dialog;
+    // Once the window shows, so that a refusal's box opens over it.
+    if (!folders.empty())
+        QTimer::singleShot(0, &dialog, [&dialog, &folders] { dialog.AddSearchPaths(folders); });
     dialog.exec();
     return 0;
 }

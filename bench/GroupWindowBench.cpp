@@ -1,7 +1,8 @@
 // The group window over 200,000 groups in a real view, offscreen: the time to read the groups
 // and show them, to scroll from the top to the bottom a page at a time and open groups on the
 // way, to mark all but the keepers, to sort by a column of texts and back, and to read the
-// groups again after a tenth of their duplicates left the list.
+// groups again after a tenth of their duplicates left the list, and to mark the duplicates of
+// every record in a window that has read no group yet.
 //
 //     bench_group_window [GROUPS [COPIES]]   (default 200,000 groups of 3 copies)
 //
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,5 +122,21 @@ int main(int argc, char** argv) {
     Settle();
     std::printf("| read the groups again after %d duplicates left | %.0f ms | %s |\n",
                 (groups + 9) / 10, Ms(t), window.StatusText().toStdString().c_str());
+
+    // A folder above every duplicate chosen in the window of wasted space, in a window whose
+    // groups are not read yet: each is read to mark its duplicates.
+    CGroupWindow fresh(core, nullptr);
+    fresh.resize(1000, 700);
+    fresh.show();
+    fresh.Reload();
+    Settle();
+    std::vector<int> records(core.RecordCount());
+    for (std::size_t k = 0; k < records.size(); ++k)
+        records[k] = static_cast<int>(k);
+    t.restart();
+    fresh.MarkRecords(records);
+    Settle();
+    std::printf("| mark the duplicates of every record, no group read before | %.0f ms | %s |\n",
+                Ms(t), fresh.StatusText().toStdString().c_str());
     return window.Model().rowCount() > 0 ? 0 : 1;
 }

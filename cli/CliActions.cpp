@@ -98,7 +98,8 @@ bool RunCliAction(CSearchCore& core, ReclaimAction action, bool dryRun, const CK
     listing.Finish();
     // A dry run leaves the records as they are; what the action would leave is counted.
     const std::int64_t wastedBytes = dryRun ? wastedBefore - tally.wouldFree : core.m_nWastedBytes;
-    std::fprintf(err, "%s%s\n", dryRun ? "Dry Run: " : "",
-                 kind.resultLine(tally.done, wastedBytes, tally.failed).c_str());
+    if (err)
+        std::fprintf(err, "%s%s\n", dryRun ? "Dry Run: " : "",
+                     kind.resultLine(tally.done, wastedBytes, tally.failed).c_str());
     return tally.failed == 0;
 }

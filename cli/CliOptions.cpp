@@ -13,6 +13,8 @@ namespace {
 enum OptionId : int {
     kNull = '0',
     kHelp = 'h',
+    kQuiet = 'q',
+    kOneFileSystem = 'x',
     kFast = 256,
     kIncludeEmpty,
     kFormat,
@@ -43,6 +45,7 @@ const std::vector<option>& LongOptions() {
             {"exclude", required_argument, nullptr, kExclude},
             {"min-size", required_argument, nullptr, kMinSize},
             {"max-size", required_argument, nullptr, kMaxSize},
+            {"one-file-system", no_argument, nullptr, kOneFileSystem},
         };
         int id = kFirstAction;
         for (const CActionKind& kind : ActionKinds())
@@ -51,6 +54,7 @@ const std::vector<option>& LongOptions() {
                                {"keep", required_argument, nullptr, kKeep},
                                {"keep-below", required_argument, nullptr, kKeepBelow},
                                {"protect", required_argument, nullptr, kProtect},
+                               {"quiet", no_argument, nullptr, kQuiet},
                                {"from", required_argument, nullptr, kFrom},
                                {"help", no_argument, nullptr, kHelp},
                                {"version", no_argument, nullptr, kVersion},
@@ -74,7 +78,7 @@ std::string ActionOptions() {
 }
 // "-" first: each path comes back in its place, as code 1, whatever POSIXLY_CORRECT says;
 // ":" next: a missing value is told apart from an unknown option.
-constexpr char kShortOptions[] = "-:0h";
+constexpr char kShortOptions[] = "-:0hqx";
 
 struct FormatName {
     std::string_view name;
@@ -117,7 +121,8 @@ std::string LongName(int id) {
 std::string OptionError(int code, int refused, const std::string& text) {
     if (code == ':')
         return "option '" + LongName(refused) + "' needs a value";
-    if (refused >= 256 || refused == kNull || refused == kHelp)
+    if (refused >= 256 || refused == kNull || refused == kHelp || refused == kQuiet ||
+        refused == kOneFileSystem)
         return "option '" + LongName(refused) + "' takes no value";
     if (refused != 0)
         return "unknown option '-" + EscapeForLine(std::string(1, static_cast<char>(refused))) +
@@ -171,8 +176,14 @@ std::string Apply(int id, const char* value, CCliOptions& options) {
         (id == kMinSize ? options.filters.minSize : options.filters.maxSize) = *size;
         break;
     }
+    case kOneFileSystem:
+        options.filters.oneFileSystem = true;
+        break;
     case kDryRun:
         options.dryRun = true;
+        break;
+    case kQuiet:
+        options.quiet = true;
         break;
     case kKeep:
         if (!KeepRuleOfName(value, options.keep.rule))
@@ -288,6 +299,10 @@ equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
   --max-size=SIZE    leave out files larger than SIZE
                      SIZE: a whole number of bytes, or one followed by K, M, G
                      or T (either case) for KiB, MiB, GiB or TiB: 4096, 10k, 3M
+  -x, --one-file-system
+                     enter no folder on another file system than its FOLDER's:
+                     a mount point below it is passed over and named on
+                     standard error
   --format=FORMAT    text (default, for people), tsv, csv or json (for
                      scripts), or null
   -0, --null         the same as --format=null: each duplicate's path as it is,
@@ -316,6 +331,8 @@ equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
   --from=FILE        read the results a search saved in FILE (- for standard
                      input) instead of searching, and list them or act on
                      them: json for either, tsv or csv for listing only
+  -q, --quiet        no progress and no summary or result line on standard
+                     error; errors are still told there
   -h, --help         show this text
   --version          show the version
   --                 end of options: later arguments are folders
@@ -429,7 +446,9 @@ format version: exit status 2 with the line and what is wrong, and nothing is
 acted on.
 
 While the search runs, standard error shows how far it got (when it is a
-terminal); the summary line goes to standard error at the end.
+terminal): the files done and, while they are compared, the bytes read of the
+bytes to read and about how long is left. The summary line goes to standard
+error at the end.
 Ctrl-C stops the search, prints what was found so far and exits with 130;
 a second Ctrl-C ends the program at once.
 

@@ -19,7 +19,8 @@ struct CCliOptions {
     bool includeEmpty = false;
     RecordFormat format = RecordFormat::Text;
     CliReport report = CliReport::Records;
-    CSearchFilters filters; // --exclude, --min-size, --max-size
+    CSearchFilters filters; // --exclude, --min-size, --max-size, --one-file-system
+    bool quiet = false;     // no progress and no summary line, errors only
     bool help = false;
     bool version = false;
     // Done to every record's duplicate after the search; none leaves the disk as it is.

@@ -52,15 +52,16 @@ std::size_t TerminalColumns(int fd) {
 }
 
 // Redraws the latest status text in place until the run is over (the files found, then how
-// many of them are done), and erases it at the end. Nothing when err is not a terminal.
-void ShowProgress(CTerminalReporter& reporter, std::FILE* err) {
+// many of them are done, with the bytes read and the time left), and erases it at the end.
+// Nothing when err is not a terminal, or when quiet.
+void ShowProgress(CTerminalReporter& reporter, std::FILE* err, bool quiet) {
     const int fd = fileno(err);
-    const bool terminal = fd >= 0 && isatty(fd) != 0;
+    const bool terminal = !quiet && fd >= 0 && isatty(fd) != 0;
     std::string shown;
     while (!reporter.WaitForEnd(kRedrawMilliseconds)) {
         if (!terminal)
             continue;
-        std::string text = WithoutLeadingSpaces(reporter.Status());
+        std::string text = reporter.ProgressLine();
         const std::size_t columns = TerminalColumns(fd);
         if (text.size() >= columns)
             text.resize(columns - 1);
@@ -161,17 +162,22 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
             if (worker.Start() != CSearchWorker::StartResult::Started)
                 return Fail(err, kExitFailed,
                             reporter.Failure().value_or("the search could not be started"));
-            ShowProgress(reporter, err);
+            ShowProgress(reporter, err, options.quiet);
             worker.Join();
         }
+        if (!options.quiet)
+            for (const std::string& folder : core.m_saPassedOver)
+                std::fprintf(err, "corvena-cli: %s: %s\n", EscapeForLine(folder).c_str(),
+                             kOtherFileSystemFolder);
 
         const auto failure = reporter.Failure();
         // An action runs only after a whole search: a run the user stopped, or one that
         // failed, still lists what it found, but nothing is acted on.
         if (options.action && !failure && !g_interrupted) {
-            std::fprintf(err, "%s\n", WithoutLeadingSpaces(reporter.Status()).c_str());
-            const bool allDone =
-                RunCliAction(core, *options.action, options.dryRun, keep, options.format, out, err);
+            if (!options.quiet)
+                std::fprintf(err, "%s\n", WithoutLeadingSpaces(reporter.Status()).c_str());
+            const bool allDone = RunCliAction(core, *options.action, options.dryRun, keep,
+                                              options.format, out, options.quiet ? nullptr : err);
             if (!FinishOutput(out, err))
                 return kExitFailed;
             return allDone ? kExitDone : kExitFailed;
@@ -188,7 +194,7 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
             Fail(err, kExitFailed, std::string("write error: ") + std::strerror(writeError));
         if (failure)
             Fail(err, kExitFailed, *failure);
-        else if (written)
+        else if (written && !options.quiet)
             std::fprintf(err, "%s\n", WithoutLeadingSpaces(reporter.Status()).c_str());
         if (!written || failure)
             return kExitFailed;

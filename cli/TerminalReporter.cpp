@@ -7,6 +7,11 @@ void CTerminalReporter::SetStatusText(const std::string& text) {
     m_status = text;
 }
 
+void CTerminalReporter::SetReadProgress(const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    m_readProgress = text;
+}
+
 void CTerminalReporter::RunFailed(const std::string& reason) {
     std::lock_guard lock(m_mutex);
     m_failure = reason;
@@ -23,6 +28,15 @@ void CTerminalReporter::UnlockControls() {
 std::string CTerminalReporter::Status() const {
     std::lock_guard lock(m_mutex);
     return m_status;
+}
+
+std::string CTerminalReporter::ProgressLine() const {
+    std::lock_guard lock(m_mutex);
+    const std::size_t first = m_status.find_first_not_of(' ');
+    std::string line = first == std::string::npos ? std::string() : m_status.substr(first);
+    if (!m_readProgress.empty())
+        line.append(" - ").append(m_readProgress);
+    return line;
 }
 
 bool CTerminalReporter::WaitForEnd(int milliseconds) {

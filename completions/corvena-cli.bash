@@ -45,8 +45,8 @@ _corvena_cli() {
 
     if [[ $cur == -* ]]; then
         local opts='--fast --include-empty --format= --report= --null -0 --exclude=
-            --min-size= --max-size= --dry-run --keep= --keep-below= --protect= --from= --help -h
-            --version --'
+            --min-size= --max-size= --one-file-system -x --dry-run --keep= --keep-below=
+            --protect= --from= --quiet -q --help -h --version --'
         [[ -z $action ]] && opts+=' --trash --link --clone --delete'
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

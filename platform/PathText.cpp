@@ -12,4 +12,15 @@ std::string PathText::FromTyped(const QString& text) {
     return QFile::encodeName(text).toStdString();
 }
 
+std::optional<std::string> PathText::FromLocalUrl(const QUrl& url) {
+    const QString host = url.host();
+    if (!url.isLocalFile() || !(host.isEmpty() || host == QLatin1String("localhost")))
+        return std::nullopt;
+    const QByteArray path =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (path.isEmpty())
+        return std::nullopt;
+    return path.toStdString();
+}
+
 } // namespace platform

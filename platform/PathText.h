@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -14,6 +17,10 @@ public:
     static QString ToDisplay(std::string_view path);
     // The bytes of a path the user typed or pasted.
     static std::string FromTyped(const QString& text);
+    // The bytes of a local file's URL (scheme file, no host but this one), its escapes decoded
+    // byte for byte so that a name that is not UTF-8 comes through as it is; nothing for any
+    // other URL.
+    static std::optional<std::string> FromLocalUrl(const QUrl& url);
 };
 
 } // namespace platform

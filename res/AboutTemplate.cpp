@@ -26,6 +26,9 @@ constexpr ControlTemplate kAboutControls[] = {
 
 } // namespace
 
+const ControlTemplate kAboutMenuHint{
+    IDC_STATIC, ControlKind::Static, kWindowMenuHint, 11, 79, 242, 8, kNoPrefix};
+
 const DialogTemplate kAboutTemplate{
     IDD_ABOUTBOX, TRANSLATABLE("Window", "About..."), 260, 92, 8, kModalFrame, kAboutControls};
 

@@ -61,4 +61,8 @@ extern const DialogTemplate kAddPathTemplate; // 129
 extern const DialogTemplate kInfoTemplate;    // 133
 extern const DialogTemplate kOptionsTemplate; // 134
 
+// A line the About box adds below its template's controls, in the room left at its foot: where
+// the window menu opens.
+extern const ControlTemplate kAboutMenuHint;
+
 } // namespace res

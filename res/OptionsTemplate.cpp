@@ -27,18 +27,20 @@ constexpr ControlTemplate kOptionsControls[] = {
     {IDC_OPTIONS_PROTECTED, ControlKind::Edit, "", 7, 143, 182, 40, kMultiLine},
     {IDC_OPTIONS_ADD_PROTECTED, ControlKind::PushButton, TRANSLATABLE("Window", "Add &Folder..."),
      193, 143, 50, 14},
+    {IDC_OPTIONS_ONE_FILE_SYSTEM, ControlKind::CheckBox,
+     TRANSLATABLE("Window", "&Stay on each search path's file system"), 7, 189, 236, 10},
     {IDC_STATIC, ControlKind::Static,
      TRANSLATABLE("Window",
                   "An empty size sets no limit. The options apply from the next search on."),
-     7, 189, 236, 8},
-    {IDOK, ControlKind::DefPushButton, TRANSLATABLE("Window", "&OK"), 139, 202, 50, 14},
-    {IDCANCEL, ControlKind::PushButton, TRANSLATABLE("Window", "&Cancel"), 193, 202, 50, 14},
+     7, 203, 236, 8},
+    {IDOK, ControlKind::DefPushButton, TRANSLATABLE("Window", "&OK"), 139, 216, 50, 14},
+    {IDCANCEL, ControlKind::PushButton, TRANSLATABLE("Window", "&Cancel"), 193, 216, 50, 14},
 };
 
 } // namespace
 
 const DialogTemplate kOptionsTemplate{
-    IDD_OPTIONS, TRANSLATABLE("Window", "Options"), 250, 222, 8, kModalFrame, kOptionsControls,
+    IDD_OPTIONS, TRANSLATABLE("Window", "Options"), 250, 236, 8, kModalFrame, kOptionsControls,
 };
 
 } // namespace res

@@ -58,6 +58,7 @@ inline constexpr int IDC_OPTIONS_MAX_SIZE = 1003;
 inline constexpr int IDC_OPTIONS_MAX_UNIT = 1004;
 inline constexpr int IDC_OPTIONS_PROTECTED = 1005;
 inline constexpr int IDC_OPTIONS_ADD_PROTECTED = 1006;
+inline constexpr int IDC_OPTIONS_ONE_FILE_SYSTEM = 1007;
 
 // Window menu of the main dialog.
 inline constexpr int IDM_ABOUTBOX = 0x0010;

@@ -19,11 +19,17 @@ inline constexpr std::string_view kGroupsMenuText = TRANSLATABLE("Window", "&Gro
 inline constexpr std::string_view kWastedSpaceMenuText =
     TRANSLATABLE("Window", "&Wasted Space by Folder...");
 inline constexpr std::string_view kCloseMenuText = TRANSLATABLE("Window", "&Close");
+// The About box's hint at how that menu opens.
+inline constexpr std::string_view kWindowMenuHint =
+    TRANSLATABLE("Window", "Window menu: Alt+Space, or right-click the window's background.");
 
 // Our web site: the text of the About box's link and the host of the donation page.
 inline constexpr std::string_view kWebHost = "www.twinlook.org";
 inline constexpr std::string_view kDonatePage = "/donate.htm";
 inline constexpr std::string_view kNoticeLine = "Copyright (C) 2026 The Twinlook Developers";
+
+// The summary of a desktop notification when a long search ends (its body is the status line).
+inline constexpr std::string_view kSearchDoneNotice = TRANSLATABLE("Window", "Search Finished");
 
 // Texts of the Start/Stop button (1000) in each state of a search.
 inline constexpr std::string_view kStartSearchText = TRANSLATABLE("Window", "&Start Search");
@@ -98,5 +104,18 @@ inline constexpr std::string_view kListingOnlyTip = TRANSLATABLE(
     "Window", "These rows were opened from tsv or csv results, which do not say which files "
               "were found: nothing can be checked again, so nothing is removed or replaced. "
               "Results saved as json can be acted on.");
+
+// The window's command line, `corvena [FOLDER]...`: its --help text and its refusal of an
+// option it does not know (followed by the parser's reason, then kStartTryHelp).
+inline constexpr std::string_view kStartDescription =
+    "Finds duplicate files below the folders given and lets you remove the copies you do not "
+    "need. Each FOLDER is added to the search paths as the Add a Search Path dialog adds it; a "
+    "file adds the folder that holds it.";
+inline constexpr std::string_view kStartHelpOption = "Print this help and exit.";
+inline constexpr std::string_view kStartVersionOption = "Print the version and exit.";
+inline constexpr std::string_view kStartFolderName = "FOLDER";
+inline constexpr std::string_view kStartFolderText = "A folder to search (any number).";
+inline constexpr std::string_view kStartFolderSyntax = "[FOLDER]...";
+inline constexpr std::string_view kStartTryHelp = "Try 'corvena --help'.";
 
 } // namespace res

@@ -9,7 +9,8 @@ for what in "$@"; do
     case "$what" in
     build) pkgs+=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
         qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools fonts-dejavu-core libxxhash-dev scdoc) ;;
-    test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs e2fsprogs locales qt6-translations-l10n) ;;
+    test) pkgs+=(libgtest-dev libgmock-dev btrfs-progs e2fsprogs locales qt6-translations-l10n
+        dbus-daemon) ;;
     package) pkgs+=(desktop-file-utils appstream groff-base man-db bash-completion zsh fish) ;;
     deb) pkgs+=(dpkg-dev file) ;;
     chroot) pkgs+=(debootstrap) ;;

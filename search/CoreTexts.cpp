@@ -4,6 +4,7 @@
 
 #include "Translatable.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -47,6 +48,10 @@ enum TextId : int {
     kNoThread,
     kUnexpectedWithWhat,
     kUnexpected,
+    kBytesRead,
+    kBytesReadSeconds,
+    kBytesReadMinutes,
+    kBytesReadHours,
     kTextCount
 };
 
@@ -83,6 +88,10 @@ constexpr const char* kEnglish[kTextCount] = {
     TRANSLATABLE("Core", "a thread could not be started"),
     TRANSLATABLE("Core", "an unexpected error (%1)"),
     TRANSLATABLE("Core", "an unexpected error"),
+    TRANSLATABLE("Core", "%1 of %2 read"),
+    TRANSLATABLE("Core", "%1 of %2 read, about %3 s left"),
+    TRANSLATABLE("Core", "%1 of %2 read, about %3 min left"),
+    TRANSLATABLE("Core", "%1 of %2 read, about %3 h %4 min left"),
 };
 
 using Catalogue = std::array<std::string, kTextCount>;
@@ -190,6 +199,20 @@ std::string StatusReadingSizeOf(std::uint32_t fileNumber, std::int64_t files) {
 
 void FormatStatusSearching(std::string& out, std::uint32_t fileNumber, std::int64_t files) {
     Fill(out, kSearching, {Number(fileNumber), Number(files)});
+}
+
+std::string StatusBytesRead(std::int64_t read, std::int64_t toRead,
+                            std::optional<std::int64_t> secondsLeft) {
+    const std::string done = FormatSize(read), total = FormatSize(toRead);
+    if (!secondsLeft)
+        return Filled(kBytesRead, {done, total});
+    const std::int64_t seconds = std::max<std::int64_t>(*secondsLeft, 1);
+    if (seconds < 60)
+        return Filled(kBytesReadSeconds, {done, total, Number((seconds + 4) / 5 * 5)});
+    const std::int64_t minutes = (seconds + 30) / 60;
+    if (minutes < 60)
+        return Filled(kBytesReadMinutes, {done, total, Number(minutes)});
+    return Filled(kBytesReadHours, {done, total, Number(minutes / 60), Number(minutes % 60)});
 }
 
 std::string StatusSearching(std::uint32_t fileNumber, std::int64_t files) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,11 @@ std::string StatusSearching(std::uint32_t fileNumber, std::int64_t files);
 // The two above into a reused string: they follow every file of a run.
 void FormatStatusReadingSizeOf(std::string& out, std::uint32_t fileNumber, std::int64_t files);
 void FormatStatusSearching(std::string& out, std::uint32_t fileNumber, std::int64_t files);
+
+// How far the matching pass has read: "1.20 GB of 3.40 GB read", then ", about 40 s left"
+// once the time left is known (seconds, said in steps of 5 s, of a minute from a minute up).
+std::string StatusBytesRead(std::int64_t read, std::int64_t toRead,
+                            std::optional<std::int64_t> secondsLeft);
 
 // The summary of a run; the wasted space is formatted with FormatSize.
 std::string StatusSummary(std::int64_t duplicates, std::int64_t wastedBytes,
@@ -83,6 +89,8 @@ inline constexpr std::string_view kEmptyRowCrcText = "00000000";
 // Why an action refused a file, or passed it over.
 inline constexpr const char* kChangedReason = "changed since the search";
 inline constexpr const char* kOtherFileSystemReason = "on another file system";
+// A folder the scan passed over, staying on its search path's file system.
+inline constexpr const char* kOtherFileSystemFolder = "passed over: on another file system";
 inline constexpr const char* kCannotCloneReason = "the file system cannot clone files";
 inline constexpr const char* kEmptyFileReason = "empty file";
 inline constexpr const char* kNotDeletedReason = "could not be deleted";

@@ -21,9 +21,9 @@ bool LeftOut(const CSearchFilters& filters, const dirent64& entry, const CDirect
     if (!filters.excludePatterns.empty() &&
         MatchesAnyPattern(filters.excludePatterns, entry.d_name))
         return true;
+    struct stat status;
     if (entry.d_type != DT_REG || !filters.LimitsSizes())
         return false;
-    struct stat status;
     if (!walker.StatusOf(entry.d_name, status))
         return false;
     if (status.st_size < filters.minSize || status.st_size > filters.maxSize)
@@ -31,6 +31,15 @@ bool LeftOut(const CSearchFilters& filters, const dirent64& entry, const CDirect
     if (S_ISREG(status.st_mode))
         kept = StatusOf(status);
     return false;
+}
+
+// Whether the entry is a folder on another file system than the top folder's (a mount point)
+// while the search stays on one.
+bool OnAnotherFileSystem(const CSearchFilters& filters, const dirent64& entry,
+                         const CDirectoryWalker& walker) {
+    struct stat status;
+    return filters.oneFileSystem && entry.d_type == DT_DIR &&
+           walker.StatusOf(entry.d_name, status) && status.st_dev != walker.TopDevice();
 }
 
 } // namespace
@@ -78,6 +87,11 @@ int CSearchCore::ScanDirectory(std::string path) {
         FileStatus status; // not regular: no status known
         if (!dots && LeftOut(m_filters, entry, walker, status))
             continue;
+        // A mount point is passed over too, but named: the user may not know it is one.
+        if (!dots && OnAnotherFileSystem(m_filters, entry, walker)) {
+            m_saPassedOver.push_back(walker.PathOf(name));
+            continue;
+        }
         if (entry.d_type == DT_REG) {
             ++m_nFilesFound;
             m_saFiles.push_back(walker.PathOf(name));

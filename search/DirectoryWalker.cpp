@@ -70,6 +70,9 @@ bool CDirectoryWalker::EnterTop(std::string path) {
     const int fd = OpenDirectoryPath(path.empty() ? "/" : path);
     if (fd < 0)
         return false;
+    struct stat st;
+    if (::fstat(fd, &st) == 0)
+        m_topDevice = st.st_dev;
     m_path = std::move(path);
     Push(fd, m_path.size());
     return true;

@@ -70,6 +70,8 @@ public:
         m_path += name;
         return m_path;
     }
+    // The device of the file system of the top folder.
+    dev_t TopDevice() const { return m_topDevice; }
     // The status of the named entry of the current folder, links not followed.
     bool StatusOf(const char* name, struct stat& status) const;
 
@@ -105,6 +107,7 @@ private:
     CFolderPrefetch* const m_prefetch;
     std::vector<const char*> m_subfolders; // handed to the prefetch, reused
     std::string m_path;
+    dev_t m_topDevice = 0;
     std::unique_ptr<char[]> m_entries;
     std::size_t m_capacity = 0;
     std::size_t m_used = 0;

@@ -110,9 +110,15 @@ void CDuplicateMatcher::Run() {
     using Next = std::pair<std::uint32_t, std::uint32_t>; // (original, group)
     std::priority_queue<Next, std::vector<Next>, std::greater<>> pending;
     std::uint32_t begun = 0;
+    std::int64_t bytesReported = -1;
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!SearchActive())
             return;
+        if (const std::int64_t read = m_bytesMatched.load(std::memory_order_relaxed);
+            read != bytesReported) {
+            m_sink.ReportBytesRead(read, m_bytesToRead);
+            bytesReported = read;
+        }
         m_sink.ReportTurn(i);
         if (begun < m_groups.size() && m_order[m_groups[begun].begin] == i) {
             const Group& group = m_groups[begun];
@@ -173,6 +179,7 @@ void CDuplicateMatcher::BuildGroups() {
                 group.end = static_cast<std::uint32_t>(m_order.size());
                 m_groups.push_back(std::move(group));
                 recordBound += members.size() - 1;
+                m_bytesToRead += size * static_cast<std::int64_t>(members.size());
             }
         }
         at = end;
@@ -304,9 +311,14 @@ bool CDuplicateMatcher::DoItem(std::size_t index, ThreadState& thread) {
     case ItemKind::Match:
         break;
     }
-    if (item.begin < item.end)
-        return MatchWhole(group, item, thread);
-    return AwaitItems(group.compareItem, group.matchItem, thread) && Match(group, thread);
+    const bool matched =
+        item.begin < item.end
+            ? MatchWhole(group, item, thread)
+            : AwaitItems(group.compareItem, group.matchItem, thread) && Match(group, thread);
+    if (matched)
+        m_bytesMatched.fetch_add(group.size * static_cast<std::int64_t>(group.end - group.begin),
+                                 std::memory_order_relaxed);
+    return matched;
 }
 
 // A group of a few files, all its steps on this thread.

@@ -6,6 +6,7 @@
 #include "MatchInput.h"
 #include "ThreadSchedule.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -122,5 +123,8 @@ private:
     // Only where files lie on a spinning disk; the schedule then has no helpers, so that the
     // caller checksums the files one after another in the order the read-ahead was given.
     CDiskOrderReadAhead* m_readAhead = nullptr;
+    // The bytes of every file in a group, and of those in groups matched so far.
+    std::int64_t m_bytesToRead = 0;
+    std::atomic<std::int64_t> m_bytesMatched{0};
     std::vector<ThreadState> m_threads; // indexed by the schedule's thread number
 };

@@ -8,6 +8,7 @@
 #include "ThreadSchedule.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <sys/stat.h>
 #include <utility>
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr std::size_t kStatusChunk = 256;
+// Seconds between two texts of how far matching has read.
+constexpr double kBytesReadInterval = 0.1;
 
 } // namespace
 
@@ -74,11 +77,14 @@ void CSearchCore::FindDuplicates() {
     }
     std::vector<FileStatus>().swap(m_scanStatuses);
 
+    m_timeLeft = {};
+    m_bytesToldAt = -kBytesReadInterval;
     m_folderTree.AddSizes(sizes, m_saFileSizes.size());
     CDuplicateMatcher(
         {m_saFiles, m_saFileSizes, identities, std::move(sizes), m_crcTable, m_bFastCrc != 0, plan},
         *this)
         .Run();
+    m_reporter.SetReadProgress({});
     ReportSummary(m_bIncludeEmptyFiles != 0);
 }
 
@@ -87,6 +93,18 @@ void CSearchCore::ReportTurn(std::uint32_t i) {
     m_reporter.SetStatusText(m_statusText);
     m_reporter.SetRange64(m_nFilesFound);
     m_reporter.SetPos64(static_cast<std::int64_t>(i) + 1);
+}
+
+void CSearchCore::ReportBytesRead(std::int64_t read, std::int64_t toRead) {
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const std::optional<std::int64_t> left = m_timeLeft.Update(now, read, toRead);
+    // Often enough for a reader, rarely enough that a run of many small groups does not format
+    // a text per group; the first and the last are always told.
+    if (now - m_bytesToldAt < kBytesReadInterval && read != 0 && read != toRead)
+        return;
+    m_bytesToldAt = now;
+    m_reporter.SetReadProgress(StatusBytesRead(read, toRead, left));
 }
 
 void CSearchCore::AddEmptyRecord(std::size_t i, const FileStatus& identity) {

@@ -1,12 +1,13 @@
 #include "FolderCopies.h"
 
 #include "PackedStringList.h"
+#include "PathIndex.h"
+#include "RecordSize.h"
 #include "ResultGroups.h"
 #include "SearchCore.h"
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -21,11 +22,14 @@ public:
         std::uint32_t folder = CFolderTree::kNone;
     };
 
-    FolderByPath(const CFolderTree& tree, const CPackedStringList& files) {
-        m_folders.reserve(tree.Count());
+    FolderByPath(const CFolderTree& tree, const CPackedStringList& files) : m_index(tree.Count()) {
         for (std::size_t f = 0; f < tree.Count(); ++f)
-            if (tree[f].FilesBelow() > 0)
-                m_folders.emplace(tree.PathOf(f, files), static_cast<std::uint32_t>(f));
+            if (tree[f].FilesBelow() > 0) {
+                // A path met again keeps its first folder.
+                const std::string_view path = tree.PathOf(f, files);
+                if (m_index.Insert(path, CPathIndex::HashOf(path)) == m_folders.size())
+                    m_folders.push_back(static_cast<std::uint32_t>(f));
+            }
     }
 
     std::uint32_t FolderOf(std::string_view path, Last& last) const {
@@ -35,15 +39,16 @@ public:
         const std::string_view folder = path.substr(0, slash);
         if (last.folder != CFolderTree::kNone && folder == last.path)
             return last.folder;
-        const auto at = m_folders.find(folder);
-        if (at == m_folders.end())
+        const std::uint32_t number = m_index.Find(folder);
+        if (number == CPathIndex::kNone)
             return CFolderTree::kNone;
-        last = {at->first, at->second};
+        last = {folder, m_folders[number]};
         return last.folder;
     }
 
 private:
-    std::unordered_map<std::string_view, std::uint32_t> m_folders;
+    CPathIndex m_index;
+    std::vector<std::uint32_t> m_folders; // by the index's numbers
 };
 
 } // namespace
@@ -56,20 +61,26 @@ CFolderCopies::CFolderCopies(const CFolderTree& tree, const CPackedStringList& f
     m_groupSizes.assign(groupCount, 0);
     m_groupStarts.reserve(groupCount + 1);
     m_groupStarts.push_back(0);
+    // Every record and one original per group at most; what is left unused is never touched.
+    const std::size_t most = core.RecordCount() + groupCount;
+    m_folderOfCopy.reserve(most);
+    m_recordOfCopy.reserve(most);
     std::vector<std::pair<std::uint32_t, int>> copies; // (folder, record) of one group
     for (std::size_t g = 0; g < groupCount; ++g) {
         copies.clear();
-        std::string_view original;
+        std::string_view original, size;
         for (const int k : groups.Records(g)) {
             const std::optional<CRecordView> record = core.Record(k);
             if (!record || !record->Listed())
                 continue;
             original = record->original;
-            m_groupSizes[g] = record->SizeValue();
+            size = record->size;
             const std::uint32_t f = folders.FolderOf(record->duplicate, lastDuplicate);
             if (f != CFolderTree::kNone)
                 copies.emplace_back(f, k);
         }
+        if (!size.empty())
+            m_groupSizes[g] = RecordSizeValue(size);
         // An original whose duplicates have all gone is no copy of anything.
         if (!original.empty())
             if (const std::uint32_t f = folders.FolderOf(original, lastOriginal);

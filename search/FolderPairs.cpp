@@ -137,7 +137,9 @@ private:
                     m_hash[common] -= hash;
                 if (candidates && common != previous) {
                     const auto [a, b] = Apart(previous, f, common);
-                    m_candidates.push_back(KeyOf(a, b));
+                    // Groups of one pair of folders mostly follow each other.
+                    if (m_candidates.empty() || m_candidates.back() != KeyOf(a, b))
+                        m_candidates.push_back(KeyOf(a, b));
                 }
             }
             previous = f;

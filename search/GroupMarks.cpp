@@ -2,6 +2,7 @@
 
 #include "SearchCore.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -166,6 +167,29 @@ void CGroupMarks::InvertMarks() {
         for (std::size_t c = 0; c < group.copies.size(); ++c)
             if (c != group.keeper && !group.protect[c])
                 Mark(group, c, !group.marked[c]);
+    }
+}
+
+void CGroupMarks::MarkOnly(std::span<const int> records) {
+    UnmarkAll();
+    // A folder high in the tree can touch every group: they are read under one lock.
+    const auto lock = m_core.LockRecords();
+    for (const int k : records) {
+        const std::size_t g = m_resultGroups.GroupOf(k);
+        if (g == CResultGroups::kNone)
+            continue;
+        Group& group = m_groups[g];
+        if (!group.loaded)
+            Read(g);
+        // The duplicates follow the original in the order of their records.
+        const auto duplicate = std::lower_bound(
+            group.copies.begin() + (group.copies.empty() ? 0 : 1), group.copies.end(), k,
+            [](const CMatchedFile& copy, int record) { return copy.record < record; });
+        if (duplicate == group.copies.end() || duplicate->record != k)
+            continue;
+        const auto c = static_cast<std::size_t>(duplicate - group.copies.begin());
+        if (c != group.keeper && !group.protect[c])
+            Mark(group, c, true);
     }
 }
 

@@ -52,6 +52,9 @@ public:
     void MarkAllButKeepers();
     void UnmarkAll();
     void InvertMarks();
+    // Marks the duplicates of these records and no other copy, as a folder chosen elsewhere
+    // asks: the keeper and the protected copies among them stay unmarked.
+    void MarkOnly(std::span<const int> records);
 
     // What the marks free: the copies, their bytes, and the groups they are in.
     struct Totals {

@@ -28,6 +28,10 @@ class CMatchSink {
 public:
     // Name i's turn has begun: its status text and progress.
     virtual void ReportTurn(std::uint32_t i) = 0;
+    // How far matching has read: the bytes of the files in groups already matched, of the
+    // bytes of every file it matches. Before a turn, whenever that has grown, and before the
+    // first.
+    virtual void ReportBytesRead(std::int64_t read, std::int64_t toRead) = 0;
     // At most this many records are still to come.
     virtual void ReserveRecords(std::size_t more) = 0;
     // Name `duplicate` is a duplicate of name `original`, each as the size pass saw it.

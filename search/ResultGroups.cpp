@@ -1,67 +1,50 @@
 #include "ResultGroups.h"
 
+#include "PathIndex.h"
 #include "SearchCore.h"
 
-#include <bit>
-#include <functional>
-#include <string_view>
-
-namespace {
-
-// The groups by their originals' paths: an open-addressing table of group numbers, sized once
-// for the most groups there can be. A million originals cost a million node allocations in a
-// node-based map, several times the time of the probes here.
-class OriginalIndex {
-public:
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
-
-    explicit OriginalIndex(std::size_t most) : m_slots(std::bit_ceil(2 * most + 2), kEmpty) {}
-
-    // The group of the original, or the new group `next` when it has none yet.
-    std::uint32_t GroupOf(std::string_view original, std::uint32_t next) {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t at = std::hash<std::string_view>{}(original)&mask;; at = (at + 1) & mask) {
-            if (m_slots[at] == kEmpty) {
-                m_slots[at] = next;
-                m_originals.push_back(original);
-                return next;
-            }
-            if (m_originals[m_slots[at]] == original)
-                return m_slots[at];
-        }
-    }
-
-private:
-    std::vector<std::uint32_t> m_slots;
-    std::vector<std::string_view> m_originals; // per group
-};
-
-} // namespace
-
 // A run records every duplicate of one original in that original's turn, one after another, so
-// a record nearly always belongs to the group of the record before it; the index is for
-// records that came another way (a file of saved results, say).
+// the records come in runs of one original each, and nearly every run is a new group; the
+// index of originals is for runs that came another way (a file of saved results, say). The
+// runs are found first and their originals hashed, so that looking them up can ask for the
+// index's slots some runs ahead: the lookups of a million originals then wait for memory
+// side by side instead of one after another.
 CResultGroups::CResultGroups(const CSearchCore& core) {
     const std::size_t count = core.RecordCount();
     m_groupOf.assign(count, kNoGroup);
-    std::vector<std::uint32_t> sizes; // records per group
-    OriginalIndex byOriginal(count);
+    struct Run {
+        std::string_view original;
+        std::uint64_t hash;
+    };
+    std::vector<Run> runs;
+    runs.reserve(count); // what the runs leave unused is never touched
     std::string_view lastOriginal;
-    std::uint32_t lastGroup = kNoGroup;
     for (std::size_t k = 0; k < count; ++k) {
         const CRecordView record = *core.Record(static_cast<int>(k));
         if (record.EmptyFile() || !record.Listed())
             continue;
-        if (lastGroup == kNoGroup || record.original != lastOriginal) {
-            lastGroup =
-                byOriginal.GroupOf(record.original, static_cast<std::uint32_t>(sizes.size()));
-            if (lastGroup == sizes.size())
-                sizes.push_back(0);
+        if (runs.empty() || record.original != lastOriginal) {
+            runs.push_back({record.original, CPathIndex::HashOf(record.original)});
             lastOriginal = record.original;
         }
-        m_groupOf[k] = lastGroup;
-        ++sizes[lastGroup];
+        m_groupOf[k] = static_cast<std::uint32_t>(runs.size() - 1);
     }
+
+    constexpr std::size_t kAhead = 16;
+    CPathIndex byOriginal(runs.size());
+    std::vector<std::uint32_t> groupOfRun(runs.size());
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (r + kAhead < runs.size())
+            byOriginal.Prefetch(runs[r + kAhead].hash);
+        groupOfRun[r] = byOriginal.Insert(runs[r].original, runs[r].hash);
+    }
+
+    std::vector<std::uint32_t> sizes(byOriginal.Count(), 0); // records per group
+    for (std::uint32_t& group : m_groupOf)
+        if (group != kNoGroup) {
+            group = groupOfRun[group];
+            ++sizes[group];
+        }
     m_starts.assign(sizes.size() + 1, 0);
     for (std::size_t g = 0; g < sizes.size(); ++g)
         m_starts[g + 1] = m_starts[g] + sizes[g];

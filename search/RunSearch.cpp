@@ -18,6 +18,7 @@ void CSearchCore::RunSearch() {
     m_saFiles.clear();
     m_folderTree.Clear();
     m_saFileSizes.clear();
+    m_saPassedOver.clear();
     m_records.Clear();
     m_scanStatuses.clear();
 

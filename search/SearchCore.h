@@ -13,6 +13,7 @@
 #include "SearchFilters.h"
 #include "SearchHead.h"
 #include "SearchReporter.h"
+#include "TimeLeft.h"
 
 #include <cstdint>
 #include <mutex>
@@ -70,6 +71,9 @@ public:
     // Appended by the scan and the size pass only, never changed after: packed.
     CPackedStringList m_saFiles;
     CPackedStringList m_saFileSizes;
+    // The folders the scan did not enter because they are on another file system than their
+    // search path's (m_filters.oneFileSystem), in the order met.
+    CStringList m_saPassedOver;
 
     CCrc32 m_crcTable;
 
@@ -149,6 +153,7 @@ private:
 
     // What matching tells the core.
     void ReportTurn(std::uint32_t i) override;
+    void ReportBytesRead(std::int64_t read, std::int64_t toRead) override;
     void ReserveRecords(std::size_t more) override { m_records.Reserve(RecordCount() + more); }
     void AddDuplicateRecord(std::size_t original, std::size_t duplicate, const std::string& crcText,
                             const FileStatus& originalIdentity,
@@ -170,4 +175,7 @@ private:
     CFolderTree m_folderTree; // filled by the scan, its sizes by the size pass
     // The worker's per-file status text, reused so that it is not allocated for every file.
     std::string m_statusText;
+    // The matching pass's time left, on the steady clock, and when it was last told.
+    CTimeLeft m_timeLeft;
+    double m_bytesToldAt = 0;
 };

@@ -15,9 +15,12 @@ struct CSearchFilters {
     // Regular files outside these sizes, both inclusive, are not listed.
     std::int64_t minSize = 0;
     std::int64_t maxSize = std::numeric_limits<std::int64_t>::max();
+    // A folder on another file system than its search path's (a mount point below it) is not
+    // entered, as an excluded one is not: the search stays on each search path's disk.
+    bool oneFileSystem = false;
 
     bool LimitsSizes() const {
         return minSize > 0 || maxSize < std::numeric_limits<std::int64_t>::max();
     }
-    bool IsEmpty() const { return excludePatterns.empty() && !LimitsSizes(); }
+    bool IsEmpty() const { return excludePatterns.empty() && !LimitsSizes() && !oneFileSystem; }
 };

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool SearchPathExists(const std::string& path) {
@@ -9,6 +10,17 @@ bool SearchPathExists(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return false;
     return ::access(path.c_str(), F_OK) == 0;
+}
+
+std::string FolderToSearch(const std::string& path) {
+    struct stat st;
+    if (!SearchPathExists(path) || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return path;
+    // A file's path ends in its name: stat refuses "file/".
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return path.substr(0, slash == 0 ? 1 : slash);
 }
 
 int SearchPathOpenError(const std::string& path) {

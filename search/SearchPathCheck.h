@@ -9,6 +9,11 @@
 
 bool SearchPathExists(const std::string& path);
 
+// What a path dropped on the window or given at its start adds: a folder (or a link to one)
+// itself, any other entry the folder that holds it, and a path that does not exist itself, so
+// that the existence test refuses it.
+std::string FolderToSearch(const std::string& path);
+
 // Whether a search path can be searched: 0 when it opens as a folder, else the errno of the
 // failed open (a file is ENOTDIR, a folder the user may not read EACCES). The window lists such
 // a path all the same (its search counts what it cannot read); the command line refuses it,

@@ -21,6 +21,9 @@ public:
     // Record k's file was deleted by Delete All: its row leaves the list. Only a front end with
     // a result list has anything to do here.
     virtual void RemoveResultRow(int /*k*/) {}
+    // How far the matching pass has read and how long it has left (StatusBytesRead), for a
+    // front end to tell beside the status line; empty once the pass is over.
+    virtual void SetReadProgress(const std::string& /*text*/) {}
     // The run could not go on (memory ran out, say): reason is one sentence naming the cause
     // (CoreTexts.h). Comes just before UnlockControls; what was reported before it stays.
     virtual void RunFailed(const std::string& reason) = 0;

@@ -138,6 +138,22 @@ Bereits hinzugefügter Pfad:
         <translation>ein Muster passt auf einen einzelnen Namen und darf daher kein &apos;/&apos; enthalten</translation>
     </message>
     <message>
+        <source>%1 of %2 read</source>
+        <translation>%1 von %2 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 s left</source>
+        <translation>%1 von %2 gelesen, noch etwa %3 s</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 min left</source>
+        <translation>%1 von %2 gelesen, noch etwa %3 min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 h %4 min left</source>
+        <translation>%1 von %2 gelesen, noch etwa %3 h %4 min</translation>
+    </message>
+    <message>
         <source>Reading the results stopped: %1.</source>
         <translation>Das Lesen der Ergebnisse wurde abgebrochen: %1.</translation>
     </message>
@@ -781,6 +797,18 @@ Dateien: %6</translation>
         <translation>Das Bild konnte nicht geschrieben werden in</translation>
     </message>
     <message>
+        <source>&amp;Stay on each search path&apos;s file system</source>
+        <translation>Auf dem Dateisystem jedes Suchpfads &amp;bleiben</translation>
+    </message>
+    <message>
+        <source>Window menu: Alt+Space, or right-click the window&apos;s background.</source>
+        <translation>Fenstermenü: Alt+Leertaste, oder Rechtsklick ins Fenster.</translation>
+    </message>
+    <message>
+        <source>Search Finished</source>
+        <translation>Suche beendet</translation>
+    </message>
+    <message>
         <source>Open &amp;Results...</source>
         <translation>Ergebnisse ö&amp;ffnen...</translation>
     </message>
@@ -801,12 +829,12 @@ Dateien: %6</translation>
         <translation>Gespeicherte Ergebnisse werden gelesen...</translation>
     </message>
     <message>
-        <source>These rows were opened from tsv or csv results, which do not say which files were found: nothing can be checked again, so nothing is removed or replaced. Results saved as json can be acted on.</source>
-        <translation>Diese Zeilen stammen aus tsv- oder csv-Ergebnissen, die nicht sagen, welche Dateien gefunden wurden: Nichts kann erneut geprüft werden, daher wird nichts entfernt oder ersetzt. Als json gespeicherte Ergebnisse lassen sich freigeben.</translation>
-    </message>
-    <message>
         <source>Saved results do not keep the folders the search walked: search again to see where the wasted space lies.</source>
         <translation>Gespeicherte Ergebnisse enthalten die durchsuchten Ordner nicht: Suchen Sie erneut, um zu sehen, wo der vergeudete Platz liegt.</translation>
+    </message>
+    <message>
+        <source>These rows were opened from tsv or csv results, which do not say which files were found: nothing can be checked again, so nothing is removed or replaced. Results saved as json can be acted on.</source>
+        <translation>Diese Zeilen stammen aus tsv- oder csv-Ergebnissen, die nicht sagen, welche Dateien gefunden wurden: Nichts kann erneut geprüft werden, daher wird nichts entfernt oder ersetzt. Als json gespeicherte Ergebnisse lassen sich freigeben.</translation>
     </message>
 </context>
 </TS>

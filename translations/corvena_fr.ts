@@ -138,6 +138,22 @@ Chemin déjà ajouté :
         <translation>un motif correspond à un seul nom, il ne peut donc pas contenir &apos;/&apos;</translation>
     </message>
     <message>
+        <source>%1 of %2 read</source>
+        <translation>%1 sur %2 lus</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 s left</source>
+        <translation>%1 sur %2 lus, encore environ %3 s</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 min left</source>
+        <translation>%1 sur %2 lus, encore environ %3 min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 read, about %3 h %4 min left</source>
+        <translation>%1 sur %2 lus, encore environ %3 h %4 min</translation>
+    </message>
+    <message>
         <source>Reading the results stopped: %1.</source>
         <translation>La lecture des résultats s&apos;est arrêtée : %1.</translation>
     </message>
@@ -781,6 +797,18 @@ Fichiers : %6</translation>
         <translation>L&apos;image n&apos;a pas pu être écrite dans</translation>
     </message>
     <message>
+        <source>&amp;Stay on each search path&apos;s file system</source>
+        <translation>&amp;Rester sur le système de fichiers de chaque chemin</translation>
+    </message>
+    <message>
+        <source>Window menu: Alt+Space, or right-click the window&apos;s background.</source>
+        <translation>Menu de la fenêtre : Alt+Espace, ou clic droit sur le fond.</translation>
+    </message>
+    <message>
+        <source>Search Finished</source>
+        <translation>Recherche terminée</translation>
+    </message>
+    <message>
         <source>Open &amp;Results...</source>
         <translation>Ouvrir des &amp;résultats...</translation>
     </message>
@@ -801,12 +829,12 @@ Fichiers : %6</translation>
         <translation>Lecture des résultats enregistrés...</translation>
     </message>
     <message>
-        <source>These rows were opened from tsv or csv results, which do not say which files were found: nothing can be checked again, so nothing is removed or replaced. Results saved as json can be acted on.</source>
-        <translation>Ces lignes viennent de résultats tsv ou csv, qui ne disent pas quels fichiers ont été trouvés : rien ne peut être vérifié de nouveau, donc rien n&apos;est supprimé ni remplacé. Les résultats enregistrés en json permettent d&apos;agir.</translation>
-    </message>
-    <message>
         <source>Saved results do not keep the folders the search walked: search again to see where the wasted space lies.</source>
         <translation>Les résultats enregistrés ne gardent pas les dossiers parcourus par la recherche : relancez la recherche pour voir où se trouve l&apos;espace perdu.</translation>
+    </message>
+    <message>
+        <source>These rows were opened from tsv or csv results, which do not say which files were found: nothing can be checked again, so nothing is removed or replaced. Results saved as json can be acted on.</source>
+        <translation>Ces lignes viennent de résultats tsv ou csv, qui ne disent pas quels fichiers ont été trouvés : rien ne peut être vérifié de nouveau, donc rien n&apos;est supprimé ni remplacé. Les résultats enregistrés en json permettent d&apos;agir.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,12 @@
 
 #include "CSimpleLink.h"
 #include "ControlText.h"
+#include "DialogTemplate.h"
 #include "ResourceIds.h"
 #include "Shell.h"
 #include "Strings.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <string>
@@ -23,6 +25,10 @@ QWidget* CreateBoundControl(const res::ControlTemplate& control, QWidget* parent
 CAboutDlg::CAboutDlg(QWidget* parent)
     : CTemplateDialog(res::kAboutTemplate, parent, CreateBoundControl) {
     m_link = DlgItem<CSimpleLink>(res::IDC_ABOUT_LINK);
+    const res::ControlTemplate& hint = res::kAboutMenuHint;
+    m_menuHint = new QLabel(ControlText::FromTemplate(hint.text), this);
+    m_menuHint->setGeometry(Units().ToPixels(hint.x, hint.y, hint.cx, hint.cy));
+    m_menuHint->setAccessibleName(m_menuHint->text());
     connect(DlgItem<QPushButton>(res::IDC_ABOUT_DONATE), &QPushButton::clicked, this,
             &CAboutDlg::OnDonate);
 }

@@ -33,6 +33,8 @@ void CDialogReporter::Flush() {
         emit PosChanged(*batch.pos);
     if (batch.status)
         emit StatusTextChanged(*batch.status);
+    if (batch.readProgress)
+        emit ReadProgressChanged(*batch.readProgress);
     if (batch.failure)
         m_failure = std::move(batch.failure);
     if (batch.unlock) {
@@ -83,6 +85,11 @@ void CDialogReporter::DeleteAllRows() {
     // A new run: the last run's rows go now, not at the next tick, and its summary gives way
     // to the first text of this run as soon as that comes.
     PostFlush();
+}
+
+void CDialogReporter::SetReadProgress(const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    m_pending.readProgress = text;
 }
 
 void CDialogReporter::RemoveResultRow(int k) {

@@ -41,6 +41,7 @@ public:
                       const std::string& original, const std::string& duplicate) override;
     void DeleteAllRows() override;
     void RemoveResultRow(int k) override;
+    void SetReadProgress(const std::string& text) override;
     void RunFailed(const std::string& reason) override;
     void UnlockControls() override;
 
@@ -48,6 +49,7 @@ signals:
     void StatusTextChanged(const std::string& text);
     void RangeChanged(std::int64_t total);
     void PosChanged(std::int64_t count);
+    void ReadProgressChanged(const std::string& text);
     // The worker is done; every report before it has been shown.
     void ControlsUnlocked();
     // Right after ControlsUnlocked, when the run could not go on: one sentence naming why.
@@ -65,6 +67,7 @@ private:
         std::optional<std::string> status;
         std::optional<std::int64_t> range;
         std::optional<std::int64_t> pos;
+        std::optional<std::string> readProgress;
         bool clearRows = false;
         std::vector<int> rows; // record indexes, in the order found
         std::vector<int> removed;

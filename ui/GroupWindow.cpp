@@ -174,6 +174,16 @@ void CGroupWindow::ShowRecord(int k) {
     m_tree->scrollTo(index);
 }
 
+void CGroupWindow::MarkRecords(std::span<const int> records) {
+    CGroupMarks* marks = m_model.Marks();
+    if (!marks || m_busy)
+        return;
+    marks->MarkOnly(records);
+    m_model.MarksReset();
+    if (!records.empty())
+        ShowRecord(records.front());
+}
+
 void CGroupWindow::SetBusy(bool busy) {
     // The tree still scrolls and opens groups meanwhile.
     m_busy = busy;

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     void ProtectionChanged();
     // Opens record k's group and makes its duplicate the current row.
     void ShowRecord(int k);
+    // Marks the duplicates of these records instead of what was marked (a folder chosen in the
+    // window of wasted space), and shows the first of them; nothing while a worker runs.
+    void MarkRecords(std::span<const int> records);
 
     // While a worker changes the records, nothing here changes the marks; Cancel asks it to
     // stop. The progress line shows the worker's texts, and its result line afterwards.

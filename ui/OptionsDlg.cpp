@@ -9,6 +9,7 @@
 #include "Strings.h"
 #include "TextEscapes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,6 +39,7 @@ COptionsDlg::COptionsDlg(QWidget* parent)
     patterns->setPlainText(m_options.excludePatterns.join(QLatin1Char('\n')));
     ShowSize(m_min, m_options.minSize);
     ShowSize(m_max, m_options.maxSize);
+    DlgItem<QCheckBox>(res::IDC_OPTIONS_ONE_FILE_SYSTEM)->setChecked(m_options.oneFileSystem);
     auto* folders = DlgItem<QPlainTextEdit>(res::IDC_OPTIONS_PROTECTED);
     folders->setAccessibleName(ControlText::FromTemplate(res::kProtectedFoldersName));
     folders->setPlainText(m_options.protectedFolders.join(QLatin1Char('\n')));
@@ -108,6 +110,7 @@ void COptionsDlg::accept() {
         ShowError(ControlText::FromTemplate(res::kSizesCrossText));
         return;
     }
+    typed.oneFileSystem = DlgItem<QCheckBox>(res::IDC_OPTIONS_ONE_FILE_SYSTEM)->isChecked();
     const QStringList folders =
         DlgItem<QPlainTextEdit>(res::IDC_OPTIONS_PROTECTED)->toPlainText().split(QLatin1Char('\n'));
     for (const QString& folder : folders) {

@@ -6,6 +6,7 @@
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
 #include "CoreTexts.h"
+#include "DesktopNotice.h"
 #include "GroupWindow.h"
 #include "ListColumns.h"
 #include "MessageBox.h"
@@ -17,6 +18,7 @@
 #include "SearchFlags.h"
 #include "SearchLayout.h"
 #include "SearchOptions.h"
+#include "SearchPathCheck.h"
 #include "Strings.h"
 #include "WasteWindow.h"
 
@@ -131,6 +133,10 @@ void CSearchDlg::InitWindowMenu() {
             [this](const QAction* action) { OnCommand(action->data().toInt()); });
     // Close is the window's own command, not one of ours.
     connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
+    // Alt+Space opens it where the window manager's own would open: at the window's top left.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { m_windowMenu->exec(mapToGlobal(QPoint(0, 0))); });
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &CSearchDlg::OnAbout);
 }
@@ -153,6 +159,7 @@ void CSearchDlg::InitPathList() {
     for (int c = 0; c < int(res::kPathColumns.size()); ++c)
         m_listPaths->setColumnWidth(c, res::kPathColumns[size_t(c)].width);
     m_listPaths->setContextMenuPolicy(Qt::CustomContextMenu);
+    setAcceptDrops(true);
     connect(m_listPaths, &QWidget::customContextMenuRequested, this,
             &CSearchDlg::OnPathsRightClick);
     connect(DlgItem<QPushButton>(res::IDC_SEARCH_ADD_PATH), &QPushButton::clicked, this,
@@ -238,7 +245,24 @@ void CSearchDlg::OnAddPath() {
     CAddPathDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::string& path = dialog.m_strPath;
+    AddExistingPath(dialog.m_strPath);
+}
+
+void CSearchDlg::AddSearchPaths(const std::vector<std::string>& paths) {
+    for (const std::string& given : paths) {
+        const std::string path = FolderToSearch(given);
+        if (!SearchPathExists(path)) {
+            platform::MessageBox::Show(this, {ControlText::FromTemplate(kPathMissingMessage),
+                                              ControlText::FromTemplate(res::kPathMissingCaption),
+                                              platform::MessageBox::Icon::Error,
+                                              platform::MessageBox::Buttons::Ok, true});
+            continue;
+        }
+        AddExistingPath(path);
+    }
+}
+
+void CSearchDlg::AddExistingPath(const std::string& path) {
     if (const auto overlapped = FindOverlap(path, m_core.m_saSearchPaths)) {
         const std::string text = OverlapMessage(m_core.m_saSearchPaths[*overlapped]);
         platform::MessageBox::Show(this, {platform::PathText::ToDisplay(text),

@@ -12,10 +12,12 @@
 #include <QPointer>
 #include <QStandardItemModel>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CDesktopNotice;
 class CGroupWindow;
 class CLabelProgressCtrl;
 struct COpenedResults;
@@ -57,6 +59,10 @@ public:
     void OnAddPath();
     void OnRemoveSelectedPaths();
     void OnRemoveAllPaths();
+    // Adds each path, in order, as the add-path dialog's OK would, with its checks and
+    // messages; a file stands for the folder that holds it. For folders dropped on the window
+    // or given when the program starts.
+    void AddSearchPaths(const std::vector<std::string>& paths);
     // The About box, from the window menu or F1.
     void OnAbout();
     // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
@@ -94,6 +100,15 @@ public:
     void OnFreeCopies(std::vector<CFreeAct> acts, ReclaimAction action);
     void OnCancelDeleteAll();
 
+    // A search that ran longer than kNoticeAfter and ended while the window was not the active
+    // one is told by a desktop notification with its summary; a click on it brings the window
+    // back. The notice goes through `notice` from now on.
+    static constexpr std::chrono::seconds kNoticeAfter{10};
+    static bool NoticeWorthy(std::chrono::steady_clock::duration run, bool windowActive);
+    void SetDesktopNotice(std::unique_ptr<CDesktopNotice> notice);
+    // When the search running, or the last one, started.
+    std::chrono::steady_clock::time_point m_searchStarted;
+
     QIcon m_hIcon;
     CResultListModel m_resultModel; // reads its rows' texts from m_core
     CDialogReporter m_reporter;
@@ -108,6 +123,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Local files dropped anywhere on the window add their folders (SearchDlgDrop.cpp); a
+    // drop is refused while a worker runs, and when it carries no local file.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Enter where no button takes it ends the program, but only while no worker runs.
     void OnOK() override;
 
@@ -127,6 +147,8 @@ private:
     // The records changed: the group window follows, or reads them again after a search.
     void GroupsChanged();
     void OnPathsRightClick();
+    // Adds a path that exists unless it overlaps a listed one, which a box then says.
+    void AddExistingPath(const std::string& path);
     void InsertPathRow(const std::string& path, int index);
     void RecordLayout();
     // Where the wasted space lies among the records listed now (SearchDlgOptions.cpp).
@@ -145,6 +167,7 @@ private:
     QAction* m_wastedSpaceAction = nullptr;
     QAction* m_closeAction = nullptr;
     RunState m_runState = RunState::Idle;
+    std::unique_ptr<CDesktopNotice> m_notice;
     CGroupWindow* m_groupWindow = nullptr;
     // The group window shows the groups of the records as they are (false: read them again).
     bool m_groupsRead = false;

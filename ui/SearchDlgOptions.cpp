@@ -143,15 +143,19 @@ void CSearchDlg::RefreshWasteWindow() {
 
 void CSearchDlg::OnWastedSpace() {
     // Chosen again, the open window comes to the front: its figures follow every row that
-    // went, and a new search closes it.
+    // went, and a new search closes it. A folder chosen there is selected in the result list
+    // and marked in the group window.
     if (!m_wasteWindow) {
         m_wasteWindow = new CWasteWindow(TakeFolderFigures(), Now(), this);
         m_wasteWindow->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_wasteWindow, &CWasteWindow::RecordsToSelect, this,
                 [this](const std::vector<int>& records) {
-                    // The list takes no selection while a worker has it locked.
-                    if (m_runState == RunState::Idle)
-                        m_results->SelectRecords(records);
+                    // Neither the list nor the marks change while a worker has them locked.
+                    if (m_runState != RunState::Idle)
+                        return;
+                    m_results->SelectRecords(records);
+                    if (m_groupWindow && m_groupWindow->isVisible())
+                        m_groupWindow->MarkRecords(records);
                 });
     }
     m_wasteWindow->show();

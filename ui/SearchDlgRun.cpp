@@ -5,11 +5,13 @@
 
 #include "CLabelProgressCtrl.h"
 #include "ControlText.h"
+#include "DesktopNotice.h"
 #include "GroupWindow.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
 #include "SearchFlags.h"
 #include "SearchOptions.h"
+#include "Strings.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -30,6 +32,14 @@ void CSearchDlg::InitRunHandlers() {
             [this](std::int64_t total) { m_progress->SetRange64(total); });
     connect(&m_reporter, &CDialogReporter::PosChanged, this,
             [this](std::int64_t count) { m_progress->SetPos64(count); });
+    // Beside the status line, never in it: the progress control's tooltip and what it tells
+    // a screen reader besides its name.
+    connect(&m_reporter, &CDialogReporter::ReadProgressChanged, this,
+            [this](const std::string& text) {
+                const QString shown = ControlText::FromTemplate(text);
+                m_progress->setToolTip(shown);
+                m_progress->setAccessibleDescription(shown);
+            });
     connect(&m_reporter, &CDialogReporter::ControlsUnlocked, this, &CSearchDlg::OnControlsUnlocked);
     // The rows found so far stay; the box opens once the report that carried the failure is
     // done with, over a window whose controls are back.
@@ -69,21 +79,46 @@ void CSearchDlg::OnStartSearch() {
     m_groupsRead = false;
     ApplyRunState(RunState::Searching);
     m_reporter.BeginRun();
+    m_searchStarted = std::chrono::steady_clock::now();
     // A thread that cannot start ends the run at once through EndSearch, whose unlock brings
     // the window back to Idle like the end of any run.
     m_searchWorker.Start();
 }
 
 void CSearchDlg::OnControlsUnlocked() {
+    const bool rows = m_runState == RunState::DeletingAll || m_runState == RunState::Freeing;
     const bool opening = m_runState == RunState::Opening;
-    if (m_runState == RunState::DeletingAll || m_runState == RunState::Freeing || opening)
+    if (rows || opening)
         m_rowWorker.Join();
     else
         m_searchWorker.Join();
     ApplyRunState(RunState::Idle);
     GroupsChanged();
-    if (opening)
+    if (opening) {
         OnResultsRead();
+        return;
+    }
+    if (rows || !NoticeWorthy(std::chrono::steady_clock::now() - m_searchStarted, isActiveWindow()))
+        return;
+    // The session bus is first looked for here, so that a window that never tells a long
+    // search's end never touches it.
+    if (!m_notice)
+        SetDesktopNotice(std::make_unique<CDesktopNotice>());
+    m_notice->Show(ControlText::FromTemplate(res::kSearchDoneNotice),
+                   ControlText::FromTemplate(m_progress->GetWindowText()).trimmed());
+}
+
+bool CSearchDlg::NoticeWorthy(std::chrono::steady_clock::duration run, bool windowActive) {
+    return run > kNoticeAfter && !windowActive;
+}
+
+void CSearchDlg::SetDesktopNotice(std::unique_ptr<CDesktopNotice> notice) {
+    m_notice = std::move(notice);
+    connect(m_notice.get(), &CDesktopNotice::Activated, this, [this] {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+    });
 }
 
 void CSearchDlg::OnDeleteAll(std::vector<int> records) {

@@ -8,6 +8,7 @@ namespace {
 constexpr auto kExcludeKey = "Filters/ExcludePatterns";
 constexpr auto kMinSizeKey = "Filters/MinimumSize";
 constexpr auto kMaxSizeKey = "Filters/MaximumSize";
+constexpr auto kOneFileSystemKey = "Filters/OneFileSystem";
 constexpr auto kProtectedKey = "Protection/Folders";
 
 // ~/.config/corvena/corvena.conf, wherever the program was started from.
@@ -43,6 +44,7 @@ CSearchOptions CSearchOptions::Load() {
     options.excludePatterns.removeAll(QString());
     options.minSize = ReadSize(settings, kMinSizeKey);
     options.maxSize = ReadSize(settings, kMaxSizeKey);
+    options.oneFileSystem = settings.value(kOneFileSystemKey).toBool();
     options.protectedFolders = settings.value(kProtectedKey).toStringList();
     options.protectedFolders.removeAll(QString());
     return options;
@@ -56,6 +58,10 @@ bool CSearchOptions::Save(QString* where) const {
         settings.setValue(kExcludeKey, excludePatterns);
     WriteSize(settings, kMinSizeKey, minSize);
     WriteSize(settings, kMaxSizeKey, maxSize);
+    if (oneFileSystem)
+        settings.setValue(kOneFileSystemKey, true);
+    else
+        settings.remove(kOneFileSystemKey);
     if (protectedFolders.isEmpty())
         settings.remove(kProtectedKey);
     else
@@ -80,5 +86,6 @@ CSearchFilters CSearchOptions::ToFilters() const {
         filters.minSize = *minSize;
     if (maxSize)
         filters.maxSize = *maxSize;
+    filters.oneFileSystem = oneFileSystem;
     return filters;
 }

@@ -16,6 +16,7 @@ struct CSearchOptions {
     QStringList excludePatterns;         // shell globs, one per entry, as typed
     std::optional<std::int64_t> minSize; // bytes; none: no limit
     std::optional<std::int64_t> maxSize;
+    bool oneFileSystem = false; // no folder entered on another file system than its search path's
     // Folders whose files no command removes or replaces, as typed.
     QStringList protectedFolders;
 

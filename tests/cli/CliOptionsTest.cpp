@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                      4096},
         ArgumentCase{"UnknownLong", {"--quick", "a"}, "unknown option '--quick'"},
         ArgumentCase{"UnknownLongWithValue", {"--quick=3", "a"}, "unknown option '--quick'"},
-        ArgumentCase{"UnknownShort", {"-x", "a"}, "unknown option '-x'"},
-        ArgumentCase{"UnknownShortInCluster", {"--fast", "-0x", "a"}, "unknown option '-x'"},
+        ArgumentCase{"UnknownShort", {"-y", "a"}, "unknown option '-y'"},
+        ArgumentCase{"UnknownShortInCluster", {"--fast", "-0y", "a"}, "unknown option '-y'"},
         ArgumentCase{"SingleDashLong", {"-fast", "a"}, "unknown option '-f'"},
         ArgumentCase{
             "Ambiguous", {"--m=1", "a"}, "option '--m' is ambiguous (--min-size, --max-size)"},
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // getopt_long keeps its place in globals: a second parse starts afresh.
 TEST(Arguments, ParseAgainFromTheStart) {
-    EXPECT_EQ(ParseCliOptions({"--fast", "-x"}).error, "unknown option '-x'");
+    EXPECT_EQ(ParseCliOptions({"--fast", "-y"}).error, "unknown option '-y'");
     const CCliOptions o = ParseCliOptions({"a", "--fast"});
     EXPECT_EQ(o.error, "");
     EXPECT_TRUE(o.fast);
@@ -168,6 +168,20 @@ TEST(Parsing, ReadsTheOptionsAndKeepsPathsInOrder) {
     EXPECT_FALSE(o.includeEmpty);
     EXPECT_EQ(o.format, RecordFormat::Tsv);
     EXPECT_EQ(o.paths, (std::vector<std::string>{"b", "--a"}));
+}
+
+TEST(Parsing, QuietAndOneFileSystemShortAndLong) {
+    for (const auto& args : {std::vector<std::string>{"-qx", "a"},
+                             std::vector<std::string>{"--quiet", "--one-file-system", "a"}}) {
+        const CCliOptions o = ParseCliOptions(args);
+        EXPECT_EQ(o.error, "");
+        EXPECT_TRUE(o.quiet);
+        EXPECT_TRUE(o.filters.oneFileSystem);
+    }
+    const CCliOptions plain = ParseCliOptions({"a"});
+    EXPECT_FALSE(plain.quiet);
+    EXPECT_FALSE(plain.filters.oneFileSystem);
+    EXPECT_EQ(ParseCliOptions({"--quiet=1", "a"}).error, "option '--quiet' takes no value");
 }
 
 } // namespace

@@ -82,3 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The terminal's progress line: the status text as it is, and how far matching has read
+// after it while that is told; a cleared one leaves the status text alone.
+TEST(TerminalProgressLine, AddsTheBytesReadWhileTheyAreTold) {
+    CTerminalReporter reporter;
+    reporter.SetStatusText(" Searching For Duplicates: 7 of 9");
+    EXPECT_EQ(reporter.ProgressLine(), "Searching For Duplicates: 7 of 9");
+    reporter.SetReadProgress("1.20 GB of 3.40 GB read, about 40 s left");
+    EXPECT_EQ(reporter.ProgressLine(),
+              "Searching For Duplicates: 7 of 9 - 1.20 GB of 3.40 GB read, about 40 s left");
+    reporter.SetReadProgress("");
+    EXPECT_EQ(reporter.ProgressLine(), "Searching For Duplicates: 7 of 9");
+}
+
+} // namespace

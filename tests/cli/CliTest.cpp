@@ -1,5 +1,6 @@
 #include "CliProcess.h"
 
+#include "../search/ScratchMount.h"
 #include "FileStatus.h"
 
 #include <gtest/gtest.h>
@@ -245,7 +246,8 @@ TEST(Cli, CtrlCStopsTheSearchAndPrintsTheSummarySoFar) {
     EXPECT_LT(took, std::chrono::seconds(60));
 }
 
-// On a terminal the progress line is redrawn in place and erased before the summary.
+// On a terminal the progress line is redrawn in place and erased before the summary; while
+// matching it tells the bytes read of the two files.
 TEST(Cli, ProgressOnATerminalIsErasedAtTheEnd) {
     if (const std::string why = NoTerminal(); !why.empty())
         GTEST_SKIP() << why;
@@ -256,7 +258,8 @@ TEST(Cli, ProgressOnATerminalIsErasedAtTheEnd) {
     }
     const Outcome o = RunCli(tree, {(tree / "big")}, {.interrupt = true, .terminal = true});
     EXPECT_EQ(o.status, 130);
-    const std::string progress = "\rSearching For Duplicates: 1 of 2\033[K";
+    const std::string progress =
+        "\rSearching For Duplicates: 1 of 2 - 0.00 bytes of 16.00 GB read\033[K";
     const std::size_t shown = o.err.find(progress);
     ASSERT_NE(shown, std::string::npos) << o.err;
     // The terminal turns each line end into CR LF.
@@ -268,6 +271,47 @@ TEST(Cli, ProgressOnATerminalIsErasedAtTheEnd) {
 }
 
 // A folder that cannot be read would give a run that finds nothing: refused, saying why.
+// --quiet: the records and nothing on standard error, not even an action's result line; an
+// error is still told.
+TEST(Cli, QuietLeavesStandardErrorToErrors) {
+    TempDir tree;
+    tree.WriteFile("q/a", "same bytes");
+    tree.WriteFile("q/b", "same bytes");
+    const Outcome listed = RunCli(tree, {"-q", "--format=tsv", (tree / "q")});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.err, "");
+    // One record, in the order the folder lists its two files.
+    EXPECT_TRUE(listed.out.starts_with("579BA4C7\t10\t" + tree.Path())) << listed.out;
+    EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 1) << listed.out;
+    const Outcome dryRun = RunCli(tree, {"--quiet", "--delete", "--dry-run", (tree / "q")});
+    EXPECT_EQ(dryRun.status, 0);
+    EXPECT_EQ(dryRun.err, "");
+    EXPECT_NE(dryRun.out.find("would delete"), std::string::npos) << dryRun.out;
+    const Outcome missing = RunCli(tree, {"-q", (tree / "gone")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("Path Does Not Exist"), std::string::npos) << missing.err;
+}
+
+// -x: a copy on a tmpfs mounted below the folder is not found, and the mount point is named.
+TEST(Cli, OneFileSystemPassesOverAMountPointAndSaysSo) {
+    TempDir tree;
+    tree.WriteFile("top/a", "same bytes");
+    const std::string mnt = tree.MakeDir("top/mnt");
+    const ScratchMount mount(ScratchMount::Kind::Tmpfs, mnt, "");
+    if (!mount.Error().empty())
+        GTEST_SKIP() << mount.Error();
+    tree.WriteFile("top/mnt/b", "same bytes");
+    const Outcome staying = RunCli(tree, {"-x", "--format=tsv", (tree / "top")});
+    EXPECT_EQ(staying.status, 0) << staying.err;
+    EXPECT_EQ(staying.out, "");
+    EXPECT_NE(staying.err.find("corvena-cli: " + mnt + ": passed over: on another file system\n"),
+              std::string::npos)
+        << staying.err;
+    const Outcome crossing = RunCli(tree, {"--format=tsv", (tree / "top")});
+    EXPECT_EQ(std::count(crossing.out.begin(), crossing.out.end(), '\n'), 1) << crossing.out;
+    EXPECT_EQ(crossing.err.find("passed over"), std::string::npos) << crossing.err;
+}
+
 TEST(Cli, FolderThatCannotBeOpenedIsRefused) {
     TempDir tree;
     tree.WriteFile("locked/a", "x");

@@ -34,6 +34,15 @@ public:
     void RemoveResultRow(int k) override { Push({Kind::RemoveRow, {}, k, {}}); }
     void RunFailed(const std::string& reason) override { Push({Kind::Failed, reason, 0, {}}); }
     void UnlockControls() override { Push({Kind::Unlock, {}, 0, {}}); }
+    // Kept apart from the calls: it is told beside the status line, not in its sequence.
+    void SetReadProgress(const std::string& text) override {
+        std::lock_guard lock(m_mutex);
+        m_readProgress.push_back(text);
+    }
+    std::vector<std::string> ReadProgress() const {
+        std::lock_guard lock(m_mutex);
+        return m_readProgress;
+    }
 
     std::vector<Call> Calls() const {
         std::lock_guard lock(m_mutex);
@@ -65,4 +74,5 @@ private:
     }
     mutable std::mutex m_mutex;
     std::vector<Call> m_calls;
+    std::vector<std::string> m_readProgress;
 };

@@ -43,6 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Searching", StatusSearching(7, 9), " Searching For Duplicates: 7 of 9"},
         TextCase{"SearchingUnsigned32", StatusSearching(kMaxFile, kMax),
                  " Searching For Duplicates: 4294967295 of 9223372036854775807"},
+        TextCase{"BytesReadNoEstimate", StatusBytesRead(0, 1536, {}), "0.00 bytes of 1.50 KB read"},
+        TextCase{"BytesReadSeconds", StatusBytesRead(1288490189, 3650722201, 36),
+                 "1.20 GB of 3.40 GB read, about 40 s left"},
+        TextCase{"BytesReadUnderASecond", StatusBytesRead(9, 10, 0),
+                 "9.00 bytes of 10.00 bytes read, about 5 s left"},
+        TextCase{"BytesReadMinutes", StatusBytesRead(1, 2, 89),
+                 "1.00 bytes of 2.00 bytes read, "
+                 "about 1 min left"},
+        TextCase{"BytesReadMinutesRounded", StatusBytesRead(1, 2, 90),
+                 "1.00 bytes of 2.00 bytes read, about 2 min left"},
+        TextCase{"BytesReadHours", StatusBytesRead(1, 2, 3 * 3600 + 5 * 60),
+                 "1.00 bytes of 2.00 bytes read, about 3 h 5 min left"},
         TextCase{"Summary", StatusSummary(2, 0, 1, 10, 4),
                  " Duplicate Files: 2, Wasted Space: 0.00 bytes, Unaccessable: 1, Total Files: "
                  "10, Total Directories: 4"},

@@ -309,4 +309,24 @@ TEST_F(FolderFiguresTest, NamesThatAreNotUtf8) {
     EXPECT_EQ(Figures().NameOf(FolderOf("c")), m_tree / "c"); // a search path's whole
 }
 
+// One folder reached two ways comes twice in the scan with one path: the path keeps its first
+// folder, and the folders after it are still found by their own.
+TEST(FolderFiguresOfATree, AFolderPathMetTwiceLeavesTheOthersTheirOwn) {
+    CFolderTree tree;
+    CPackedStringList files;
+    for (const auto& [folder, name] :
+         {std::pair("/s", "a"), {"/t", "b"}, {"/s", "a"}, {"/u", "c"}}) {
+        tree.Enter(std::string_view(folder).size(), files.size());
+        files.push_back(std::string(folder) + "/" + name);
+        tree.Leave(files.size());
+    }
+    tree.AddSizes(std::vector<std::int64_t>(files.size(), 10), files.size());
+    RecordingReporter reporter;
+    CSearchCore core(reporter);
+    core.AppendRecord("1234ABCD", "10", "/t/b", "/u/c", {{}, {}, true});
+    const CFolderFigures figures(tree, files, core, CResultGroups(core));
+    EXPECT_EQ(figures.WasteOf(3).wastedBytes, 10);
+    EXPECT_EQ(figures.WasteOf(2).wastedBytes, 0);
+}
+
 } // namespace

@@ -110,6 +110,30 @@ TEST_F(GroupMarksTest, ProtectedCopiesAreKeptAndNeverMarked) {
     EXPECT_EQ(Figures(marks), (std::vector<std::int64_t>{2, 17, 2}));
 }
 
+// A folder chosen elsewhere marks its duplicates instead of what was marked: never the keeper,
+// a protected copy or an original; a record in no group is passed over.
+TEST_F(GroupMarksTest, MarkOnlyTheDuplicatesOfSomeRecords) {
+    CGroupMarks marks = Marks();
+    ASSERT_TRUE(marks.SetMark(1, 1, true));
+    marks.SetKeeper(0, 1);
+    const int inGroup0[] = {0, 1};
+    marks.MarkOnly(inGroup0);
+    EXPECT_EQ(MarkedPaths(marks, 0), (std::vector<std::string>{"p/2"}));
+    EXPECT_TRUE(MarkedPaths(marks, 1).empty());
+    EXPECT_EQ(Figures(marks), (std::vector<std::int64_t>{1, 10, 1}));
+    ASSERT_TRUE(m_core.m_protected.Add(m_tmp / "p"));
+    marks.ProtectionChanged();
+    marks.MarkOnly(inGroup0);
+    EXPECT_EQ(Figures(marks), (std::vector<std::int64_t>{0, 0, 0}));
+
+    // Groups not read yet are read for it.
+    CGroupMarks fresh = Marks();
+    const int others[] = {2, -1, 99};
+    fresh.MarkOnly(others);
+    EXPECT_EQ(MarkedPaths(fresh, 1), (std::vector<std::string>{"c/1"}));
+    EXPECT_EQ(Figures(fresh), (std::vector<std::int64_t>{1, 7, 1}));
+}
+
 // The acts free the marked copies against the keeper, the original last.
 TEST_F(GroupMarksTest, ActsAgainstTheKeeper) {
     CGroupMarks marks = Marks();

@@ -19,6 +19,9 @@ namespace {
 class RecordingSink : public CMatchSink {
 public:
     void ReportTurn(std::uint32_t i) override { turns.push_back(i); }
+    void ReportBytesRead(std::int64_t read, std::int64_t toRead) override {
+        bytes.emplace_back(read, toRead);
+    }
     void ReserveRecords(std::size_t more) override {
         ++reserveCalls;
         reservedBeforeAnyRecord = records.empty();
@@ -34,6 +37,7 @@ public:
     }
 
     std::vector<std::uint32_t> turns;
+    std::vector<std::pair<std::int64_t, std::int64_t>> bytes; // (read, to read)
     int reserveCalls = 0;
     bool reservedBeforeAnyRecord = false;
     std::size_t reserved = 0;
@@ -83,6 +87,16 @@ TEST(MatcherAlone, TellsEveryTurnInOrderAndEachPairOnce) {
         EXPECT_TRUE(sink.reservedBeforeAnyRecord);
         EXPECT_GE(sink.reserved, sink.records.size());
         EXPECT_EQ(sink.crcs[0], sink.crcs[1]);
+        // The four files of 100 bytes, each name of one file once; told only as it grows,
+        // and all read once the group is matched, before the turn after its first file's.
+        ASSERT_FALSE(sink.bytes.empty());
+        for (std::size_t b = 0; b < sink.bytes.size(); ++b) {
+            EXPECT_EQ(sink.bytes[b].second, 400);
+            if (b > 0) {
+                EXPECT_GT(sink.bytes[b].first, sink.bytes[b - 1].first);
+            }
+        }
+        EXPECT_EQ(sink.bytes.back().first, 400);
     }
     g_bSearchActive.store(0);
 }

@@ -56,6 +56,24 @@ TEST_F(MatchFixture, SecondRunStartsAgainFromZero) {
     EXPECT_EQ(m_core.m_saSearchPaths, CStringList{(m_tree / "top")});
 }
 
+// Told beside the status line: the bytes of the files that can pair (the 100 bytes of a and
+// b and of c, not d's 7), cleared before the summary.
+TEST_F(MatchFixture, TellsTheBytesReadOfTheFilesThatCanPair) {
+    const std::string bytes = Pattern(100, 4);
+    m_tree.WriteFile("top/a", bytes);
+    m_tree.WriteFile("top/b", bytes);
+    m_tree.WriteFile("top/c", Pattern(100, 5));
+    m_tree.WriteFile("top/d", Pattern(7, 6));
+    m_core.m_saSearchPaths = {(m_tree / "top")};
+    m_core.RunSearch();
+    const std::vector<std::string> told = m_reporter.ReadProgress();
+    ASSERT_GE(told.size(), 2u);
+    for (std::size_t t = 0; t + 1 < told.size(); ++t)
+        EXPECT_TRUE(told[t].ends_with(" of 300.00 bytes read")) << told[t];
+    EXPECT_EQ(told.back(), "");
+    EXPECT_EQ(Summary(), StatusSummary(1, 100, 0, 4, 0));
+}
+
 // A folder reached a second time (here through a link given as a second search path) adds
 // names of the same files: the records are those of the folder searched once.
 TEST_F(MatchFixture, FolderReachedTwiceGivesTheRecordsOfOneVisit) {

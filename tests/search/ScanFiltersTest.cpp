@@ -6,6 +6,7 @@
 #include "PackedLists.h"
 #include "PermissionChecks.h"
 #include "RecordingReporter.h"
+#include "ScratchMount.h"
 #include "SearchFlags.h"
 #include "TempDir.h"
 
@@ -151,6 +152,35 @@ TEST_F(ScanFiltersTest, WhatIsLeftOutIsAsIfItWereNotThere) {
 TEST_F(ScanFiltersTest, APatternNeverMatchesTheSearchPathItself) {
     const std::string top = MakeTree("top");
     EXPECT_EQ(Search(top, {{"top", "t*"}}, false), Search(top, {}, false));
+}
+
+// Staying on one file system passes over a mount point below the search path as a pattern on
+// it would, and searches a search path that is itself a mount point.
+TEST_F(ScanFiltersTest, OneFileSystemPassesOverAMountPointBelow) {
+    const std::string top = MakeTree("mounted/top");
+    const std::string without = MakeTree("without/top");
+    ASSERT_GT(std::filesystem::remove_all(without + "/cache"), 0u);
+    const ScratchMount mount(ScratchMount::Kind::Tmpfs, top + "/cache", "");
+    if (!mount.Error().empty())
+        GTEST_SKIP() << mount.Error();
+    m_dir.WriteFile("mounted/top/cache/x", "abcdefg");
+    m_dir.WriteFile("mounted/top/cache/y", "abcdefg");
+    CSearchFilters one;
+    one.oneFileSystem = true;
+    EXPECT_EQ(Search(top, one, true), Search(without, {}, true));
+    EXPECT_NE(Search(top, one, true), Search(top, {}, true));
+    EXPECT_EQ(Search(top + "/cache", one, false), Search(top + "/cache", {}, false));
+    EXPECT_EQ(Search(top + "/cache", one, false).rows.size(), 1u);
+    // The mount point is named, once, and a run without the filter names none.
+    RecordingReporter reporter;
+    CSearchCore core(reporter);
+    core.m_saSearchPaths = {top};
+    core.m_filters = one;
+    core.RunSearch();
+    EXPECT_EQ(core.m_saPassedOver, CStringList{top + "/cache"});
+    core.m_filters = {};
+    core.RunSearch();
+    EXPECT_TRUE(core.m_saPassedOver.empty());
 }
 
 // A file whose size the scan cannot tell is kept, whatever the limits: the size pass then

@@ -36,6 +36,23 @@ TEST(AboutDlgTest, ShowsTheIconNameNoticeAndLink) {
     EXPECT_EQ(about.DlgItem<QPushButton>(IDC_ABOUT_DONATE)->text(), u"&Dontate");
 }
 
+// Below the template's controls, inside its size, wide enough for its text on one line.
+TEST(AboutDlgTest, SaysHowTheWindowMenuOpens) {
+    CAboutDlg about(nullptr);
+    ASSERT_NE(about.m_menuHint, nullptr);
+    const QString text = about.m_menuHint->text();
+    EXPECT_TRUE(text.contains(u"Alt+Space") && text.contains(u"right-click")) << text.toStdString();
+    const QRect hint = about.m_menuHint->geometry();
+    EXPECT_TRUE(about.rect().contains(hint));
+    EXPECT_LE(about.m_menuHint->sizeHint().width(), hint.width());
+    for (QWidget* control : about.findChildren<QWidget*>()) {
+        if (control != about.m_menuHint && control->parentWidget() == &about) {
+            EXPECT_FALSE(control->geometry().intersects(hint))
+                << control->metaObject()->className();
+        }
+    }
+}
+
 TEST(AboutDlgTest, DonateOpensTheDonationPageEachTimeAndLeavesTheBoxOpen) {
     RecordingShell shell;
     CAboutDlg about(nullptr);

@@ -7,6 +7,7 @@
 #include "ResultsWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -96,6 +97,31 @@ TEST_F(OptionsTest, SavedAndReadBackAndGivenToTheNextSearch) {
               (std::vector<std::string>{"*.tmp", ".git", "caf\xc3\xa9 *"}));
     EXPECT_EQ(filters.minSize, 10 * 1024);
     EXPECT_EQ(filters.maxSize, 2LL << 30);
+}
+
+// Off on a fresh install; ticked, it is saved, shown again and given to the next search; cleared,
+// it leaves the settings file.
+TEST_F(OptionsTest, StayingOnOneFileSystemIsSavedAndGivenToTheSearch) {
+    EXPECT_FALSE(CSearchOptions::Load().oneFileSystem);
+    {
+        COptionsDlg dialog(nullptr);
+        auto* box = dialog.DlgItem<QCheckBox>(IDC_OPTIONS_ONE_FILE_SYSTEM);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isChecked());
+        box->setChecked(true);
+        dialog.accept();
+    }
+    EXPECT_TRUE(CSearchOptions::Load().oneFileSystem);
+    m_tmp.WriteFile("a", "x");
+    SearchAll();
+    EXPECT_TRUE(Dlg().m_core.m_filters.oneFileSystem);
+    COptionsDlg again(nullptr);
+    auto* box = again.DlgItem<QCheckBox>(IDC_OPTIONS_ONE_FILE_SYSTEM);
+    EXPECT_TRUE(box->isChecked());
+    box->setChecked(false);
+    again.accept();
+    EXPECT_FALSE(Settings().contains("Filters/OneFileSystem"));
+    EXPECT_TRUE(CSearchOptions::Load().ToFilters().IsEmpty());
 }
 
 TEST_F(OptionsTest, EmptyFieldsRemoveTheLimits) {

@@ -273,6 +273,32 @@ TEST(SearchDlgTest, RightClickOnTheBackgroundOpensTheWindowMenu) {
     EXPECT_EQ(seen.size(), 1u);
 }
 
+// Whichever control has the focus, even a list that searches its rows as keys are typed.
+TEST(SearchDlgTest, AltSpaceOpensTheWindowMenuAtTheWindowsTopLeft) {
+    CSearchDlg dialog;
+    for (const int id : {IDC_SEARCH_START, IDC_SEARCH_RESULT_LIST, IDC_SEARCH_PATH_LIST}) {
+        SCOPED_TRACE(id);
+        // The menu closed last time gives the focus back to the window in its own time.
+        ShowActive(dialog);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
+        QWidget* focused = dialog.GetDlgItem(id);
+        focused->setFocus();
+        QMenu* shown = nullptr;
+        QPoint at;
+        QTimer::singleShot(0, [&] {
+            shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (shown) {
+                at = shown->pos();
+                shown->close();
+            }
+        });
+        QTest::keyClick(focused, Qt::Key_Space, Qt::AltModifier);
+        EXPECT_EQ(shown, dialog.WindowMenu());
+        EXPECT_EQ(at, dialog.mapToGlobal(QPoint(0, 0)));
+    }
+}
+
 TEST(SearchDlgTest, AboutOpensFromTheMenuAndFromF1EvenDuringARun) {
     CSearchDlg dialog;
     ShowActive(dialog);

@@ -83,6 +83,29 @@ TEST_F(SearchRun, ProgressValueStandsAtTheMaximumAfterARun) {
     EXPECT_EQ(bar->text(QAccessible::Value).toStdString(), Status());
 }
 
+// How far matching has read goes in the bar's tooltip and accessible description, never in
+// its label; a finished run leaves neither.
+TEST_F(SearchRun, BytesReadShowBesideTheLabelAndGoWhenTheRunEnds) {
+    m_tmp.WriteFile("a", "same");
+    m_tmp.WriteFile("b", "same");
+    Dlg().show();
+    const std::string label = Status();
+    const std::string told = "1.20 GB of 3.40 GB read, about 40 s left";
+    Dlg().m_reporter.SetReadProgress(told);
+    Dlg().m_reporter.Flush();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Dlg().m_progress);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Dlg().m_progress->toolTip().toStdString(), told);
+    EXPECT_EQ(bar->text(QAccessible::Description).toStdString(), told);
+    EXPECT_EQ(Status(), label);
+    EXPECT_EQ(bar->text(QAccessible::Name).toStdString(), label);
+
+    SearchAll();
+    EXPECT_EQ(Dlg().m_progress->toolTip(), QString());
+    EXPECT_EQ(bar->text(QAccessible::Description), QString());
+    EXPECT_EQ(Status(), StatusSummary(1, 4, 0, 2, 0));
+}
+
 TEST_F(SearchRun, NoSearchPathOnlySetsTheStatusText) {
     for (int click = 0; click < 2; ++click) {
         StartButton()->click();

@@ -1,11 +1,12 @@
 // The window of wasted space by folder over a real search: its tables, a click that selects
-// the folder's rows in the result list, zoom and Back, the treemap's pixels, the picture
-// saved as PNG and SVG, and the figures after rows went.
+// the folder's rows in the result list and marks them in the group window, zoom and Back, the
+// treemap's pixels, the picture saved as PNG and SVG, and the figures after rows went.
 #include "ResultsWindow.h"
 
 #include "FilePicker.h"
 #include "FolderFigures.h"
 #include "FolderPairModel.h"
+#include "GroupWindow.h"
 #include "TreemapPainter.h"
 #include "TreemapView.h"
 #include "WasteFolderModel.h"
@@ -91,6 +92,24 @@ protected:
         std::sort(paths.begin(), paths.end());
         return paths;
     }
+    // The copies marked in the group window, and the one current there.
+    std::vector<std::string> MarkedCopies() {
+        CGroupMarks& marks = *Dlg().GroupWindow()->Model().Marks();
+        std::vector<std::string> paths;
+        for (std::size_t g = 0; g < marks.Count(); ++g)
+            for (std::size_t c = 0; c < marks.Copies(g).size(); ++c)
+                if (marks.Marked(g, c))
+                    paths.push_back(marks.Copies(g)[c].path);
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+    std::string CurrentCopy() {
+        CGroupTreeModel& model = Dlg().GroupWindow()->Model();
+        const QModelIndex current = Dlg().GroupWindow()->Tree()->currentIndex();
+        const std::optional<std::size_t> g = model.GroupOf(current);
+        const std::optional<std::size_t> c = model.CopyOf(current);
+        return g && c ? model.Marks()->Copies(*g)[*c].path : std::string();
+    }
     void ClickRow(QTreeView* table, int row, bool twice = false) {
         const QRect r = table->visualRect(table->model()->index(row, 0));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, r.center());
@@ -166,6 +185,42 @@ TEST_F(WasteWindowTest, AClickSelectsTheFoldersDuplicatesInTheResultList) {
     Window()->FolderTable()->setFocus();
     QTest::keyClick(Window()->FolderTable(), Qt::Key_Up);
     EXPECT_EQ(SelectedDuplicates(), inC);
+}
+
+// Marked instead of what was marked, but never a keeper or a protected copy; a group window
+// closed is left as it is.
+TEST_F(WasteWindowTest, AClickMarksTheFoldersCopiesInTheOpenGroupWindow) {
+    Dlg().OnGroups();
+    CGroupWindow& groups = *Dlg().GroupWindow();
+    groups.hide();
+    ClickRow(Window()->FolderTable(), 0);
+    EXPECT_TRUE(MarkedCopies().empty());
+
+    groups.show();
+    ClickRow(Window()->FolderTable(), 1);
+    EXPECT_EQ(MarkedCopies(), (std::vector<std::string>{m_tmp / "d/x"}));
+    EXPECT_EQ(CurrentCopy(), m_tmp / "d/x");
+    ClickRow(Window()->PairTable(), 0);
+    EXPECT_EQ(MarkedCopies(), (std::vector<std::string>{m_tmp / "c/a", m_tmp / "c/b"}));
+    EXPECT_EQ(SelectedDuplicates(), MarkedCopies());
+
+    CGroupMarks& marks = *groups.Model().Marks();
+    const int dx = Dlg().m_resultModel.RecordAt(RowOf(m_tmp / "d/x"));
+    const std::size_t g = marks.GroupOfRecord(dx);
+    for (std::size_t c = 0; c < marks.Copies(g).size(); ++c)
+        if (marks.Copies(g)[c].path == m_tmp / "d/x")
+            marks.SetKeeper(g, c);
+    const CTreemapCell* d = CellOf(FolderNamed("d"));
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(&Treemap(), Qt::LeftButton, {}, Centre(*d));
+    EXPECT_EQ(SelectedDuplicates(), (std::vector<std::string>{m_tmp / "d/x"}));
+    EXPECT_TRUE(MarkedCopies().empty());
+
+    ASSERT_TRUE(Dlg().m_core.m_protected.Add(m_tmp / "c"));
+    groups.ProtectionChanged();
+    ClickRow(Window()->FolderTable(), 0);
+    EXPECT_EQ(SelectedRows().size(), 2u);
+    EXPECT_TRUE(MarkedCopies().empty());
 }
 
 TEST_F(WasteWindowTest, DoubleClickZoomsInAndBackComesOut) {
