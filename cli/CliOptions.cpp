@@ -27,6 +27,7 @@ enum OptionId : int {
     kKeep,
     kKeepBelow,
     kProtect,
+    kFrom,
     // One id per action, in the order of ActionKinds().
     kFirstAction,
 };
@@ -54,6 +55,7 @@ const std::vector<option>& LongOptions() {
                                {"keep-below", required_argument, nullptr, kKeepBelow},
                                {"protect", required_argument, nullptr, kProtect},
                                {"quiet", no_argument, nullptr, kQuiet},
+                               {"from", required_argument, nullptr, kFrom},
                                {"help", no_argument, nullptr, kHelp},
                                {"version", no_argument, nullptr, kVersion},
                                {nullptr, 0, nullptr, 0}});
@@ -195,6 +197,11 @@ std::string Apply(int id, const char* value, CCliOptions& options) {
             return LongName(id) + " needs a folder";
         (id == kKeepBelow ? options.keep.below : options.protect).emplace_back(value);
         break;
+    case kFrom:
+        if (*value == '\0')
+            return "--from needs a file, or - for standard input";
+        options.from = value;
+        break;
     case kHelp:
         options.help = true;
         break;
@@ -251,7 +258,14 @@ CCliOptions ParseCliOptions(const std::vector<std::string>& args) {
         return options;
     if (options.filters.minSize > options.filters.maxSize)
         options.error = "--min-size is above --max-size";
-    else if (options.paths.empty())
+    else if (options.from && (!options.paths.empty() || options.fast || options.includeEmpty ||
+                              !options.filters.IsEmpty()))
+        options.error = "--from reads results instead of searching: no FOLDER, --fast, "
+                        "--include-empty, --exclude, --min-size or --max-size goes with it";
+    else if (options.from && options.report != CliReport::Records)
+        options.error = "--report=folders needs the folders a search walks: it does not go "
+                        "with --from";
+    else if (options.paths.empty() && !options.from)
         options.error = "no PATH given";
     else if (options.dryRun && !options.action)
         options.error = "--dry-run needs one of " + ActionOptions();
@@ -269,6 +283,7 @@ CCliOptions ParseCliOptions(const std::vector<std::string>& args) {
 
 std::string CliHelpText() {
     return R"HELP(Usage: corvena-cli [OPTION]... FOLDER...
+  or:  corvena-cli [OPTION]... --from=FILE
 
 Finds duplicate files below the given folders, in the order given. Each later
 file that equals an earlier one is listed as a duplicate of it, its original:
@@ -313,6 +328,9 @@ equal size, equal sampled CRC-32 and, unless --fast, equal bytes.
   --protect=FOLDER   never remove or replace a file at or below FOLDER: its
                      record fails with the reason "protected", and a protected
                      copy is kept first; may be given many times
+  --from=FILE        read the results a search saved in FILE (- for standard
+                     input) instead of searching, and list them or act on
+                     them: json for either, tsv or csv for listing only
   -q, --quiet        no progress and no summary or result line on standard
                      error; errors are still told there
   -h, --help         show this text
@@ -336,16 +354,25 @@ null).
   csv   a header line "crc,size,original,duplicate", then CRC,SIZE,ORIGINAL,
         DUPLICATE, lines ending in CR LF (RFC 4180)
   json  one object:
-        {"records": [{"crc": "...", "size": N, "original": "...",
-                      "duplicate": "..."}, ...],
+        {"format": "twinlook-results", "version": 1, "program": "...",
+         "searched_at": "2026-03-01T14:05:09Z", "search_paths": ["...", ...],
+         "options": {"fast": B, "include_empty": B, "exclude": ["...", ...],
+                     "min_size": N, "max_size": N},
+         "records": [{"crc": "...", "size": N, "original": "...",
+                      "duplicate": "...", "duplicate_file": FILE,
+                      "original_file": FILE}, ...],
          "groups": [{"crc": "...", "size": N, "original": "...",
                      "duplicates": ["...", ...]}, ...],
          "summary": {"duplicate_files": N, "wasted_bytes": N,
                      "empty_files": N, "unaccessible": N, "total_files": N,
                      "total_directories": N}}
-        groups: one per original, in the order first found (empty files have
-        no original and are in none); summary: the counts of the summary line
-        (empty_files only with --include-empty)
+        FILE: {"device": N, "inode": N, "size": N, "mtime_ns": N,
+        "ctime_ns": N}, the file as the search found it (null for an empty
+        file's original); groups: one per original, in the order first found
+        (empty files have no original and are in none); summary: the counts
+        of the summary line (empty_files only with --include-empty). The
+        version grows only when a reader of an older one would misread the
+        file; fields may be added beside these.
 
 With --report=folders, instead of the records: every folder that holds wasted
 space, the most first (the bytes of the duplicates in it and below it; a
@@ -406,6 +433,18 @@ their kept copy ("keep"), and -0 writes the paths of the copies each group
 would free. Each FOLDER must be a folder that exists (else exit status 2);
 paths are compared byte for byte as the search writes them.
 
+With --from=FILE the records come from results saved earlier (--format=json),
+and are listed or acted on in the file's order as after the search that found
+them. Each action checks both files of the record against the file as the
+search found it (its "duplicate_file" and "original_file"), so a file changed
+since is refused ("changed since the search") and the others are done. No
+FOLDER, --fast, --include-empty, filter or --report=folders (which needs the
+folders a search walks) goes with it. tsv and csv results
+name no file's identity: they are listed, never acted on. A file that cannot
+be read, is cut short or malformed, is no results file, or is of a newer
+format version: exit status 2 with the line and what is wrong, and nothing is
+acted on.
+
 While the search runs, standard error shows how far it got (when it is a
 terminal): the files done and, while they are compared, the bytes read of the
 bytes to read and about how long is left. The summary line goes to standard
@@ -415,7 +454,8 @@ a second Ctrl-C ends the program at once.
 
 Exit status: 0 done, 1 the search could not go on (say, memory ran out; what
 was found so far is printed), the output could not be written, or an action
-failed (or would fail) on some record, 2 bad arguments or folders, 130 stopped
+failed (or would fail) on some record, 2 bad arguments or folders, or a
+--from FILE that cannot be read or acted on, 130 stopped
 by Ctrl-C (no action is then taken).
 )HELP";
 }

@@ -32,6 +32,9 @@ struct CCliOptions {
     bool keepGiven = false;
     std::vector<std::string> protect;
     std::vector<std::string> paths;
+    // --from: results saved earlier (a file, or "-" for standard input) are read instead of
+    // searching, and listed or acted on.
+    std::optional<std::string> from;
     std::string error; // non-empty when the arguments were not understood
 };
 

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include "CliActions.h"
+#include "CliResultFile.h"
 #include "CoreTexts.h"
 #include "FolderFigures.h"
 #include "FolderReport.h"
@@ -145,7 +146,7 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
            std::FILE* err) {
     try {
         CSearchCore core(reporter);
-        if (const int status = AddSearchPaths(options, core, err))
+        if (const int status = options.from ? kExitDone : AddSearchPaths(options, core, err))
             return status;
         if (const int status = SetKeepers(options, core, err))
             return status;
@@ -153,7 +154,10 @@ int RunCli(const CCliOptions& options, CTerminalReporter& reporter, std::FILE* o
         core.m_bFastCrc = options.fast;
         core.m_bIncludeEmptyFiles = options.includeEmpty;
         core.m_filters = options.filters;
-        {
+        if (options.from) {
+            if (const int status = ReadCliResults(options, core, err))
+                return status;
+        } else {
             CSearchWorker worker(core);
             if (worker.Start() != CSearchWorker::StartResult::Started)
                 return Fail(err, kExitFailed,

@@ -33,6 +33,10 @@ _corvena_cli() {
         _filedir -d
         return
         ;;
+    --from)
+        _filedir '@(json|tsv|csv)'
+        return
+        ;;
     --exclude | --min-size | --max-size)
         return
         ;;
@@ -42,7 +46,7 @@ _corvena_cli() {
     if [[ $cur == -* ]]; then
         local opts='--fast --include-empty --format= --report= --null -0 --exclude=
             --min-size= --max-size= --one-file-system -x --dry-run --keep= --keep-below=
-            --protect= --quiet -q --help -h --version --'
+            --protect= --from= --quiet -q --help -h --version --'
         [[ -z $action ]] && opts+=' --trash --link --clone --delete'
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

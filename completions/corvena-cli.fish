@@ -19,6 +19,7 @@ complete -c corvena-cli -l dry-run -d 'Tell what the action would do, changing n
 complete -c corvena-cli -l keep -x -a 'first oldest newest shortest longest' -d 'Which copy of each group is kept'
 complete -c corvena-cli -l keep-below -x -a '(__fish_complete_directories)' -d 'Keep a copy below this folder'
 complete -c corvena-cli -l protect -x -a '(__fish_complete_directories)' -d 'Never remove or replace files below this folder'
+complete -c corvena-cli -l from -r -F -d 'List or act on saved results instead of searching'
 complete -c corvena-cli -s q -l quiet -d 'No progress and no summary, errors only'
 complete -c corvena-cli -s h -l help -d 'Show the usage and exit'
 complete -c corvena-cli -l version -d 'Show the version and exit'

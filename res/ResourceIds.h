@@ -66,6 +66,7 @@ inline constexpr int IDM_OPTIONS = 0x0020;
 inline constexpr int IDM_SAVE_RESULTS = 0x0030;
 inline constexpr int IDM_GROUPS = 0x0040;
 inline constexpr int IDM_WASTED_SPACE = 0x0050;
+inline constexpr int IDM_OPEN_RESULTS = 0x0060;
 
 // Menu 130, the search path list.
 inline constexpr int ID_PATHS_REMOVE_SELECTED = 32771;

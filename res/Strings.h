@@ -13,6 +13,7 @@ inline constexpr std::string_view kProductTitle = "Twinlook 2.0";
 inline constexpr std::string_view kAboutMenuText = TRANSLATABLE("Window", "&About Corvena...");
 // Below it, after a separator, the window-wide commands, then another separator and Close.
 inline constexpr std::string_view kOptionsMenuText = TRANSLATABLE("Window", "&Options...");
+inline constexpr std::string_view kOpenResultsMenuText = TRANSLATABLE("Window", "Open &Results...");
 inline constexpr std::string_view kSaveResultsMenuText = TRANSLATABLE("Window", "&Save Results...");
 inline constexpr std::string_view kGroupsMenuText = TRANSLATABLE("Window", "&Groups...");
 inline constexpr std::string_view kWastedSpaceMenuText =
@@ -82,6 +83,27 @@ inline constexpr std::string_view kSaveFormatUnknownText = TRANSLATABLE(
 // Followed by the file's name and, on the next line, the reason.
 inline constexpr std::string_view kSaveFailedText =
     TRANSLATABLE("Window", "The results could not be written to");
+
+// Open Results: the file chooser, what goes wrong, and why rows opened from tsv or csv cannot
+// be acted on (the tooltip of the commands that would).
+inline constexpr std::string_view kOpenResultsTitle = TRANSLATABLE("Window", "Open Results");
+inline constexpr std::string_view kOpenResultsFilters =
+    TRANSLATABLE("Window", "Saved results (*.json *.tsv *.csv);;JSON (*.json);;Tab-separated "
+                           "values (*.tsv);;Comma-separated values (*.csv);;All files (*)");
+// Followed by the file's name and, on the next line, the reason.
+inline constexpr std::string_view kOpenFailedText =
+    TRANSLATABLE("Window", "The results could not be read from");
+// The status line while the file is read.
+inline constexpr std::string_view kReadingResultsText =
+    TRANSLATABLE("Window", "Reading Saved Results...");
+// The tooltip of Wasted Space by Folder, greyed for rows read from saved results.
+inline constexpr std::string_view kNoFoldersReadBackTip =
+    TRANSLATABLE("Window", "Saved results do not keep the folders the search walked: search "
+                           "again to see where the wasted space lies.");
+inline constexpr std::string_view kListingOnlyTip = TRANSLATABLE(
+    "Window", "These rows were opened from tsv or csv results, which do not say which files "
+              "were found: nothing can be checked again, so nothing is removed or replaced. "
+              "Results saved as json can be acted on.");
 
 // The window's command line, `corvena [FOLDER]...`: its --help text and its refusal of an
 // option it does not know (followed by the parser's reason, then kStartTryHelp).

@@ -43,6 +43,7 @@ enum TextId : int {
     kSearchStopped,
     kDeletingStopped,
     kFreeingStopped,
+    kReadingStopped,
     kNoMemory,
     kNoThread,
     kUnexpectedWithWhat,
@@ -82,6 +83,7 @@ constexpr const char* kEnglish[kTextCount] = {
     TRANSLATABLE("Core", "The search stopped: %1."),
     TRANSLATABLE("Core", "Deleting stopped: %1."),
     TRANSLATABLE("Core", "Freeing stopped: %1."),
+    TRANSLATABLE("Core", "Reading the results stopped: %1."),
     TRANSLATABLE("Core", "not enough memory"),
     TRANSLATABLE("Core", "a thread could not be started"),
     TRANSLATABLE("Core", "an unexpected error (%1)"),
@@ -308,6 +310,7 @@ std::string FailureCause() {
 std::string RunFailedText(RunKind kind) {
     return Filled(kind == RunKind::Search      ? kSearchStopped
                   : kind == RunKind::DeleteAll ? kDeletingStopped
-                                               : kFreeingStopped,
+                  : kind == RunKind::Freeing   ? kFreeingStopped
+                                               : kReadingStopped,
                   {FailureCause()});
 }

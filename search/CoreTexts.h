@@ -118,7 +118,7 @@ inline constexpr std::string_view kPatternWithSlashProblem =
 
 // What a run that could not go on says: the window shows it in an error box, the command line
 // on standard error. Each text is one plain sentence naming the cause.
-enum class RunKind { Search, DeleteAll, Freeing };
+enum class RunKind { Search, DeleteAll, Freeing, Reading };
 // The cause of the exception being handled, as the end of a sentence ("not enough memory").
 // Call inside a catch block.
 std::string FailureCause();

@@ -85,7 +85,7 @@ void CSearchCore::FindDuplicates() {
         *this)
         .Run();
     m_reporter.SetReadProgress({});
-    ReportSummary();
+    ReportSummary(m_bIncludeEmptyFiles != 0);
 }
 
 void CSearchCore::ReportTurn(std::uint32_t i) {
@@ -128,8 +128,8 @@ void CSearchCore::AddDuplicateRecord(std::size_t original, std::size_t duplicate
                             std::string(m_saFiles[original]), std::string(m_saFiles[duplicate]));
 }
 
-void CSearchCore::ReportSummary() {
-    if (m_bIncludeEmptyFiles)
+void CSearchCore::ReportSummary(bool withEmpty) {
+    if (withEmpty)
         m_reporter.SetStatusText(StatusSummaryWithEmpty(m_nDuplicates, m_nWastedBytes,
                                                         m_nEmptyFiles, m_nUnaccessible,
                                                         m_nFilesFound, m_nDirsFound));

@@ -3,6 +3,7 @@
 #include "CoreTexts.h"
 #include "ResultGroups.h"
 #include "SearchCore.h"
+#include "UtcTime.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ public:
         const CKeepChoice* keep;
     };
 
-    virtual void Head(std::string& out, bool outcomes) const = 0;
+    // run: the records listed, or none for an action's listing.
+    virtual void Head(std::string& out, const Run* run) const = 0;
     virtual void Entry(std::string& out, std::size_t at, const CListedRecord& r,
                        const CListedOutcome* outcome) const = 0;
-    // run: the records listed, or none for an action's listing.
     virtual void Foot(std::string&, std::size_t /*entries*/, const Run* /*run*/) const {}
 
 protected:
@@ -47,7 +48,7 @@ bool Failed(const CListedOutcome& outcome) {
 
 class CTextWriter final : public CFormatWriter {
 public:
-    void Head(std::string&, bool) const override {}
+    void Head(std::string&, const Run*) const override {}
     // "CRC  SIZE  ORIGINAL  =>  DUPLICATE"; for an action, what it did and the path.
     void Entry(std::string& out, std::size_t, const CListedRecord& r,
                const CListedOutcome* outcome) const override {
@@ -80,7 +81,7 @@ void AppendFields(std::string& out, const CListedRecord& r, char separator,
 
 class CTsvWriter final : public CFormatWriter {
 public:
-    void Head(std::string&, bool) const override {}
+    void Head(std::string&, const Run*) const override {}
     void Entry(std::string& out, std::size_t, const CListedRecord& r,
                const CListedOutcome* outcome) const override {
         AppendFields(out, r, '\t', &EscapeForLine);
@@ -96,9 +97,9 @@ public:
 // RFC 4180: a header line, and every record ends with CR LF.
 class CCsvWriter final : public CFormatWriter {
 public:
-    void Head(std::string& out, bool outcomes) const override {
-        out.append(outcomes ? "crc,size,original,duplicate,result\r\n"
-                            : "crc,size,original,duplicate\r\n");
+    void Head(std::string& out, const Run* run) const override {
+        out.append(run ? "crc,size,original,duplicate\r\n"
+                       : "crc,size,original,duplicate,result\r\n");
     }
     void Entry(std::string& out, std::size_t, const CListedRecord& r,
                const CListedOutcome* outcome) const override {
@@ -113,12 +114,30 @@ public:
     }
 };
 
-// A listing of records is one object: the records, the records grouped by original, and the
-// run's counters; an action's listing is an array of the records with what became of each.
+// A listing of records is one object: the search that found them, the records with their
+// files' identities, the records grouped by original, and the run's counters; an action's
+// listing is an array of the records with what became of each.
 class CJsonWriter final : public CFormatWriter {
 public:
-    void Head(std::string& out, bool outcomes) const override {
-        out.append(outcomes ? "[" : "{\n\"records\": [");
+    void Head(std::string& out, const Run* run) const override {
+        if (!run) {
+            out.append("[");
+            return;
+        }
+        const CSearchHead& search = run->core.m_searched;
+        out.append("{\n\"format\": ").append(JsonString(kResultsFormatName));
+        out.append(", \"version\": ").append(std::to_string(kResultsFormatVersion));
+        out.append(", \"program\": ").append(JsonString("corvena " TWINLOOK_VERSION));
+        out.append(",\n\"searched_at\": ").append(JsonString(UtcText(search.started)));
+        out.append(",\n\"search_paths\": ");
+        AppendStrings(out, search.paths);
+        out.append(",\n\"options\": {\"fast\": ").append(search.fast ? "true" : "false");
+        out.append(", \"include_empty\": ").append(search.includeEmpty ? "true" : "false");
+        out.append(", \"exclude\": ");
+        AppendStrings(out, search.filters.excludePatterns);
+        out.append(", \"min_size\": ").append(std::to_string(search.filters.minSize));
+        out.append(", \"max_size\": ").append(std::to_string(search.filters.maxSize));
+        out.append("},\n\"records\": [");
     }
     void Entry(std::string& out, std::size_t at, const CListedRecord& r,
                const CListedOutcome* outcome) const override {
@@ -134,6 +153,14 @@ public:
                 .append(outcome->reason.empty() ? "null" : JsonString(outcome->reason));
             if (!outcome->kept.empty())
                 out.append(", \"keep\": ").append(JsonString(outcome->kept));
+        } else if (r.identity) {
+            out.append(", \"duplicate_file\": ");
+            AppendIdentity(out, r.identity->duplicate);
+            out.append(", \"original_file\": ");
+            if (r.identity->hasOriginal)
+                AppendIdentity(out, r.identity->original);
+            else
+                out.append("null");
         }
         out.append("}");
     }
@@ -149,6 +176,20 @@ public:
     }
 
 private:
+    static void AppendStrings(std::string& out, const std::vector<std::string>& texts) {
+        out.append("[");
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            out.append(i == 0 ? "" : ", ").append(JsonString(texts[i]));
+        out.append("]");
+    }
+    // Which file it is and what it was when found: what a later re-check compares.
+    static void AppendIdentity(std::string& out, const FileStatus& status) {
+        out.append("{\"device\": ").append(std::to_string(status.device));
+        out.append(", \"inode\": ").append(std::to_string(status.inode));
+        out.append(", \"size\": ").append(std::to_string(status.size));
+        out.append(", \"mtime_ns\": ").append(std::to_string(status.mtimeNs));
+        out.append(", \"ctime_ns\": ").append(std::to_string(status.ctimeNs)).append("}");
+    }
     // The records of each original among those listed, in the order its first record comes
     // in the listing; an empty file's record has no original and is in no group.
     static void AppendGroups(std::string& out, const Run& run) {
@@ -197,7 +238,7 @@ private:
         };
         field("duplicate_files", core.m_nDuplicates);
         field("wasted_bytes", core.m_nWastedBytes);
-        if (core.m_bIncludeEmptyFiles)
+        if (core.m_searched.includeEmpty)
             field("empty_files", core.m_nEmptyFiles);
         field("unaccessible", core.m_nUnaccessible);
         field("total_files", core.m_nFilesFound);
@@ -209,7 +250,7 @@ private:
 // be) and a NUL, nothing else.
 class CNullWriter final : public CFormatWriter {
 public:
-    void Head(std::string&, bool) const override {}
+    void Head(std::string&, const Run*) const override {}
     void Entry(std::string& out, std::size_t, const CListedRecord& r,
                const CListedOutcome* outcome) const override {
         if (outcome && outcome->result != CActionOutcome::Result::Done)
@@ -248,8 +289,8 @@ bool Write(std::FILE* out, std::string_view text) {
 
 CListedRecord ListedRecord(const CRecordView& record) {
     using Field = CRecordView::Field;
-    return {record.Shown(Field::Crc), record.size, record.original, record.duplicate,
-            record.EmptyFile()};
+    return {record.Shown(Field::Crc), record.size,        record.original,
+            record.duplicate,         record.EmptyFile(), &record.identity};
 }
 
 std::vector<int> AllRecords(const CSearchCore& core) {
@@ -296,17 +337,21 @@ bool WriteRecords(const CSearchCore& core, const std::vector<int>& records, Reco
     if (keep && format == RecordFormat::Null)
         return WriteCopiesToFree(core, records, *keep, out);
     const CFormatWriter& writer = WriterOf(format);
+    const CFormatWriter::Run run{core, records, keep};
     std::string text;
-    writer.Head(text, false);
+    writer.Head(text, &run);
     bool ok = Write(out, text);
     for (std::size_t at = 0; at < records.size() && ok; ++at) {
         text.clear();
         const std::optional<CRecordView> record = core.Record(records[at]);
-        writer.Entry(text, at, record ? ListedRecord(*record) : CListedRecord{}, nullptr);
+        CListedRecord listed = record ? ListedRecord(*record) : CListedRecord{};
+        // Records read from results that named no files have no identities to write.
+        if (core.m_bListingOnly)
+            listed.identity = nullptr;
+        writer.Entry(text, at, listed, nullptr);
         ok = Write(out, text);
     }
     text.clear();
-    const CFormatWriter::Run run{core, records, keep};
     writer.Foot(text, records.size(), &run);
     ok = ok && Write(out, text);
     return ok && !std::ferror(out);
@@ -315,7 +360,7 @@ bool WriteRecords(const CSearchCore& core, const std::vector<int>& records, Reco
 COutcomeListing::COutcomeListing(RecordFormat format, std::FILE* out)
     : m_format(format), m_out(out) {
     std::string text;
-    WriterOf(m_format).Head(text, true);
+    WriterOf(m_format).Head(text, nullptr);
     m_ok = Write(m_out, text);
 }
 

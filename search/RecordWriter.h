@@ -15,16 +15,26 @@ struct CRecordView;
 // The forms a list of result records is written in, by the command line and by the window.
 // Text: one line per record for people. Tsv and Csv: one record per line after a header (Csv
 // only), for scripts and spreadsheets. Json: one object with the records, the records grouped
-// by original, and the run's counters. Null: each duplicate's path as raw bytes and a NUL.
+// by original, and the run's counters, after a head naming the search that found them (so
+// that the file can be opened again, and acted on against each file's identity). Null: each
+// duplicate's path as raw bytes and a NUL.
 enum class RecordFormat { Text, Tsv, Csv, Json, Null };
 
-// A record's texts as a listing shows them: an empty file's checksum as eight zeros.
+// The version of the json results' layout, raised whenever a reader of an older one would
+// misread a newer one; fields added beside the others keep it.
+inline constexpr int kResultsFormatVersion = 1;
+// The json results' "format" field.
+inline constexpr std::string_view kResultsFormatName = "twinlook-results";
+
+// A record's texts as a listing shows them: an empty file's checksum as eight zeros; and the
+// identities of its files, which a listing of records in json carries.
 struct CListedRecord {
     std::string_view crc;
     std::string_view size;
     std::string_view original;
     std::string_view duplicate;
     bool emptyFile = false;
+    const CRecordIdentity* identity = nullptr;
 };
 CListedRecord ListedRecord(const CRecordView& record);
 

@@ -48,6 +48,15 @@ void CResultRecords::Clear() {
     m_dupIdentities.clear();
 }
 
+void CResultRecords::Swap(CResultRecords& other) {
+    const std::scoped_lock lock(m_lock, other.m_lock);
+    std::swap(m_saDupFiles, other.m_saDupFiles);
+    std::swap(m_saDupCrcs, other.m_saDupCrcs);
+    std::swap(m_saDupSizes, other.m_saDupSizes);
+    std::swap(m_saDupOriginals, other.m_saDupOriginals);
+    std::swap(m_dupIdentities, other.m_dupIdentities);
+}
+
 int CResultRecords::Append(std::string_view crc, std::string_view size, std::string_view original,
                            std::string_view duplicate, const CRecordIdentity& identity) {
     const std::lock_guard lock(m_lock);

@@ -72,6 +72,8 @@ public:
     // holds its old and new copies) near the end of a run.
     void Reserve(std::size_t count);
     void Clear();
+    // These records become other's, and other's these.
+    void Swap(CResultRecords& other);
     // Appends a record and returns its index.
     int Append(std::string_view crc, std::string_view size, std::string_view original,
                std::string_view duplicate, const CRecordIdentity& identity);

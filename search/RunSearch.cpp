@@ -4,6 +4,10 @@
 #include "SearchFlags.h"
 
 void CSearchCore::RunSearch() {
+    m_searched = {std::time(nullptr), m_saSearchPaths, m_bFastCrc != 0, m_bIncludeEmptyFiles != 0,
+                  m_filters};
+    m_bListingOnly = false;
+    m_bReadBack = false;
     m_nFilesFound = 0;
     m_nDirsFound = 0;
     m_nDuplicates = 0;

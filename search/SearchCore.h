@@ -11,6 +11,7 @@
 #include "ResultRecords.h"
 #include "RunPlan.h"
 #include "SearchFilters.h"
+#include "SearchHead.h"
 #include "SearchReporter.h"
 #include "TimeLeft.h"
 
@@ -22,6 +23,7 @@
 #include <vector>
 
 class CFolderPrefetch;
+struct CLoadedResults;
 
 // A growable list of byte strings; indexes stay valid as entries are appended.
 using CStringList = std::vector<std::string>;
@@ -48,6 +50,16 @@ public:
     // the files on a spinning disk; this is for measuring and testing it on machines without
     // one.
     bool m_bReadInDiskOrder = false;
+
+    // The search that found the records: set when a run starts, or read with saved results
+    // (TakeResults). The paths and options above may have changed since.
+    CSearchHead m_searched;
+    // The records came from results that carry no identities of their files (tsv, csv): they
+    // are listed, and never acted on.
+    bool m_bListingOnly = false;
+    // The records were read from saved results (TakeResults): no scan's folders stand behind
+    // them, so where their wasted space lies by folder cannot be told.
+    bool m_bReadBack = false;
 
     std::int64_t m_nFilesFound = 0;
     std::int64_t m_nDirsFound = 0;
@@ -101,6 +113,10 @@ public:
     // One run on the worker thread: clears the state and the rows, scans every search path in
     // list order, then sizes and matches what was found.
     void RunSearch();
+    // Shows saved results as a run that found them would: the rows and the summary line. The
+    // records, counters and search become loaded's (which is left empty); the file lists and
+    // the folders are emptied, since no scan stands behind the records.
+    void TakeResults(CLoadedResults& loaded);
     // The size pass, the matching pass and the summary line.
     void FindDuplicates();
     // Ends a run: clears g_bSearchActive and gives the controls back.
@@ -143,7 +159,7 @@ private:
                             const FileStatus& originalIdentity,
                             const FileStatus& duplicateIdentity) override;
     void AddEmptyRecord(std::size_t i, const FileStatus& identity);
-    void ReportSummary();
+    void ReportSummary(bool withEmpty);
 
     CSearchReporter& m_reporter;
     CResultRecords m_records;

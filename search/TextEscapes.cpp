@@ -2,6 +2,8 @@
 
 #include "Utf8.h"
 
+#include <charconv>
+
 namespace {
 
 std::size_t Utf8Length(std::string_view text, std::size_t pos) {
@@ -104,4 +106,46 @@ std::string CsvField(std::string_view text) {
         pos += len;
     }
     return quote ? '"' + field + '"' : field;
+}
+
+std::optional<std::string> UnescapeLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        if (text[pos] != '\\') {
+            out += text[pos];
+            continue;
+        }
+        if (++pos == text.size())
+            return std::nullopt;
+        switch (text[pos]) {
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 'x': {
+            unsigned byte = 0;
+            if (text.size() - pos < 3)
+                return std::nullopt;
+            const auto [end, error] =
+                std::from_chars(text.data() + pos + 1, text.data() + pos + 3, byte, 16);
+            if (error != std::errc() || end != text.data() + pos + 3)
+                return std::nullopt;
+            out += static_cast<char>(byte);
+            pos += 2;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
 }

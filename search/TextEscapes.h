@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,3 +16,7 @@ std::string JsonString(std::string_view text);
 // EscapeForLine writes them; quoted, quotes doubled, when it holds a comma, a quote or a line
 // break, which stay as they are.
 std::string CsvField(std::string_view text);
+// The bytes a text escaped by EscapeForLine stands for, and those of a CSV field CsvField
+// wrote once its quotes are off (its escapes are a part of those); none for a backslash that
+// starts no escape they write.
+std::optional<std::string> UnescapeLine(std::string_view text);

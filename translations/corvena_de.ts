@@ -153,6 +153,10 @@ Bereits hinzugefügter Pfad:
         <source>%1 of %2 read, about %3 h %4 min left</source>
         <translation>%1 von %2 gelesen, noch etwa %3 h %4 min</translation>
     </message>
+    <message>
+        <source>Reading the results stopped: %1.</source>
+        <translation>Das Lesen der Ergebnisse wurde abgebrochen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -803,6 +807,34 @@ Dateien: %6</translation>
     <message>
         <source>Search Finished</source>
         <translation>Suche beendet</translation>
+    </message>
+    <message>
+        <source>Open &amp;Results...</source>
+        <translation>Ergebnisse ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open Results</source>
+        <translation>Ergebnisse öffnen</translation>
+    </message>
+    <message>
+        <source>Saved results (*.json *.tsv *.csv);;JSON (*.json);;Tab-separated values (*.tsv);;Comma-separated values (*.csv);;All files (*)</source>
+        <translation>Gespeicherte Ergebnisse (*.json *.tsv *.csv);;JSON (*.json);;Tabulatorgetrennte Werte (*.tsv);;Kommagetrennte Werte (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The results could not be read from</source>
+        <translation>Die Ergebnisse konnten nicht gelesen werden aus</translation>
+    </message>
+    <message>
+        <source>Reading Saved Results...</source>
+        <translation>Gespeicherte Ergebnisse werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Saved results do not keep the folders the search walked: search again to see where the wasted space lies.</source>
+        <translation>Gespeicherte Ergebnisse enthalten die durchsuchten Ordner nicht: Suchen Sie erneut, um zu sehen, wo der vergeudete Platz liegt.</translation>
+    </message>
+    <message>
+        <source>These rows were opened from tsv or csv results, which do not say which files were found: nothing can be checked again, so nothing is removed or replaced. Results saved as json can be acted on.</source>
+        <translation>Diese Zeilen stammen aus tsv- oder csv-Ergebnissen, die nicht sagen, welche Dateien gefunden wurden: Nichts kann erneut geprüft werden, daher wird nichts entfernt oder ersetzt. Als json gespeicherte Ergebnisse lassen sich freigeben.</translation>
     </message>
 </context>
 </TS>

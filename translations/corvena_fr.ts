@@ -153,6 +153,10 @@ Chemin déjà ajouté :
         <source>%1 of %2 read, about %3 h %4 min left</source>
         <translation>%1 sur %2 lus, encore environ %3 h %4 min</translation>
     </message>
+    <message>
+        <source>Reading the results stopped: %1.</source>
+        <translation>La lecture des résultats s&apos;est arrêtée : %1.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -803,6 +807,34 @@ Fichiers : %6</translation>
     <message>
         <source>Search Finished</source>
         <translation>Recherche terminée</translation>
+    </message>
+    <message>
+        <source>Open &amp;Results...</source>
+        <translation>Ouvrir des &amp;résultats...</translation>
+    </message>
+    <message>
+        <source>Open Results</source>
+        <translation>Ouvrir des résultats</translation>
+    </message>
+    <message>
+        <source>Saved results (*.json *.tsv *.csv);;JSON (*.json);;Tab-separated values (*.tsv);;Comma-separated values (*.csv);;All files (*)</source>
+        <translation>Résultats enregistrés (*.json *.tsv *.csv);;JSON (*.json);;Valeurs séparées par des tabulations (*.tsv);;Valeurs séparées par des virgules (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The results could not be read from</source>
+        <translation>Les résultats n&apos;ont pas pu être lus depuis</translation>
+    </message>
+    <message>
+        <source>Reading Saved Results...</source>
+        <translation>Lecture des résultats enregistrés...</translation>
+    </message>
+    <message>
+        <source>Saved results do not keep the folders the search walked: search again to see where the wasted space lies.</source>
+        <translation>Les résultats enregistrés ne gardent pas les dossiers parcourus par la recherche : relancez la recherche pour voir où se trouve l&apos;espace perdu.</translation>
+    </message>
+    <message>
+        <source>These rows were opened from tsv or csv results, which do not say which files were found: nothing can be checked again, so nothing is removed or replaced. Results saved as json can be acted on.</source>
+        <translation>Ces lignes viennent de résultats tsv ou csv, qui ne disent pas quels fichiers ont été trouvés : rien ne peut être vérifié de nouveau, donc rien n&apos;est supprimé ni remplacé. Les résultats enregistrés en json permettent d&apos;agir.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "MenuKey.h"
 #include "MessageBox.h"
 #include "ResultStrings.h"
+#include "Strings.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -47,7 +48,7 @@ QPushButton* AddButton(QBoxLayout* layout, std::string_view text) {
 } // namespace
 
 CGroupWindow::CGroupWindow(const CSearchCore& core, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_model(core) {
+    : QWidget(parent, Qt::Window), m_core(core), m_model(core) {
     setWindowTitle(Text(res::kGroupsCaption));
     auto* layout = new QVBoxLayout(this);
     InitRuleBar(layout);
@@ -97,8 +98,10 @@ void CGroupWindow::InitMarkBar(QBoxLayout* layout) {
     for (const res::GroupActionItem& item : res::kGroupActionItems) {
         QAction* action = m_actions->addAction(Text(item.text));
         connect(action, &QAction::triggered, this, [this, &item] { OnAction(item.action); });
+        m_freeingActions.push_back(action);
     }
     m_actions->addSeparator();
+    m_actions->setToolTipsVisible(true);
     connect(m_actions->addAction(Text(res::kKeepThisCopyText)), &QAction::triggered, this,
             &CGroupWindow::KeepCurrentCopy);
     actions->setMenu(m_actions);
@@ -138,6 +141,15 @@ void CGroupWindow::InitStatus(QBoxLayout* layout) {
 
 void CGroupWindow::Reload() {
     m_model.Reload();
+    EnableFreeing();
+}
+
+void CGroupWindow::EnableFreeing() {
+    const bool listingOnly = m_core.m_bListingOnly;
+    for (QAction* action : m_freeingActions) {
+        action->setEnabled(!m_busy && !listingOnly);
+        action->setToolTip(listingOnly ? Text(res::kListingOnlyTip) : QString());
+    }
 }
 
 void CGroupWindow::Clear() {
@@ -179,6 +191,7 @@ void CGroupWindow::SetBusy(bool busy) {
         control->setEnabled(!busy);
     for (QAction* action : m_actions->actions())
         action->setEnabled(!busy);
+    EnableFreeing();
     m_model.SetLocked(busy);
     m_cancel->setVisible(busy);
 }
@@ -276,7 +289,7 @@ void CGroupWindow::OnAction(ReclaimAction action) {
     const auto item =
         std::find_if(std::begin(res::kGroupActionItems), std::end(res::kGroupActionItems),
                      [action](const auto& row) { return row.action == action; });
-    if (!marks || m_busy || item == std::end(res::kGroupActionItems) ||
+    if (!marks || m_busy || m_core.m_bListingOnly || item == std::end(res::kGroupActionItems) ||
         marks->MarkedTotals().files == 0)
         return;
     const CGroupMarks::Totals totals = marks->MarkedTotals();

@@ -80,6 +80,11 @@ private:
     void ChangeMarks(void (CGroupMarks::*change)());
     std::vector<std::size_t> SelectedGroups() const;
 
+    // The freeing actions are usable while no worker runs, and only for records that say
+    // which files were found (not those read from tsv or csv results; a tooltip says why).
+    void EnableFreeing();
+
+    const CSearchCore& m_core;
     CGroupTreeModel m_model;
     QComboBox* m_rule = nullptr;
     QTreeView* m_tree = nullptr;
@@ -88,5 +93,6 @@ private:
     QLabel* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     std::vector<QWidget*> m_markControls; // what a worker's run makes unusable
+    std::vector<QAction*> m_freeingActions;
     bool m_busy = false;
 };

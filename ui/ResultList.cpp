@@ -15,6 +15,7 @@
 #include "ResultStrings.h"
 #include "SelectedRows.h"
 #include "Shell.h"
+#include "Strings.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -59,6 +60,14 @@ constexpr SortCommand kSortCommands[] = {
     {res::ID_RESULTS_SORT_FOUND, CResultListModel::FoundOrder},
 };
 
+// The commands that remove or replace files: rows opened from results that do not say which
+// files were found cannot be checked again, and these are greyed for them.
+bool ChangesFiles(int command) {
+    return command == res::ID_RESULTS_DELETE_SELECTED_DUPLICATES ||
+           command == res::ID_RESULTS_DELETE_SELECTED_ORIGINALS ||
+           command == res::ID_RESULTS_DELETE_ALL || res::ActionCommandOf(command) != nullptr;
+}
+
 const SortCommand* SortCommandOf(int command) {
     for (const SortCommand& row : kSortCommands)
         if (row.command == command)
@@ -81,6 +90,8 @@ CResultList::CResultList(CSearchCore& core, CResultListModel& model, QTreeView& 
 }
 
 bool CResultList::OnCommand(int command) {
+    if (m_core.m_bListingOnly && ChangesFiles(command))
+        return true;
     for (const auto& [id, handler] : kCommandHandlers)
         if (id == command) {
             (this->*handler)();
@@ -150,6 +161,14 @@ void CResultList::ShowMenu(const QPoint& globalPos) {
         return " (" + FreedSpaceText(freed.files, freed.bytes) + ")";
     };
     const std::unique_ptr<QMenu> popup(PopupMenu::Create(res::kResultsMenu, &m_window, suffix));
+    if (m_core.m_bListingOnly) {
+        popup->setToolTipsVisible(true);
+        for (QAction* item : popup->actions())
+            if (ChangesFiles(item->data().toInt())) {
+                item->setEnabled(false);
+                item->setToolTip(ControlText::FromTemplate(res::kListingOnlyTip));
+            }
+    }
     // The order shown is checked in the Sort By submenu.
     for (QAction* item : popup->actions()) {
         if (!item->menu())

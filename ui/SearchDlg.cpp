@@ -59,6 +59,7 @@ struct CommandHandler {
 constexpr CommandHandler kCommandHandlers[] = {
     {res::IDM_ABOUTBOX, &CSearchDlg::OnAbout},
     {res::IDM_OPTIONS, &CSearchDlg::OnOptions},
+    {res::IDM_OPEN_RESULTS, &CSearchDlg::OnOpenResults},
     {res::IDM_SAVE_RESULTS, &CSearchDlg::OnSaveResults},
     {res::IDM_GROUPS, &CSearchDlg::OnGroups},
     {res::IDM_WASTED_SPACE, &CSearchDlg::OnWastedSpace},
@@ -109,11 +110,15 @@ void CSearchDlg::InitWindowMenu() {
     // the dialog's background: About at the top, a separator, the window-wide commands, a
     // separator, then Close.
     m_windowMenu = new QMenu(this);
+    m_windowMenu->setToolTipsVisible(true);
     m_aboutAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kAboutMenuText));
     m_aboutAction->setData(res::IDM_ABOUTBOX);
     m_windowMenu->addSeparator();
     m_optionsAction = m_windowMenu->addAction(ControlText::FromTemplate(res::kOptionsMenuText));
     m_optionsAction->setData(res::IDM_OPTIONS);
+    m_openResultsAction =
+        m_windowMenu->addAction(ControlText::FromTemplate(res::kOpenResultsMenuText));
+    m_openResultsAction->setData(res::IDM_OPEN_RESULTS);
     m_saveResultsAction =
         m_windowMenu->addAction(ControlText::FromTemplate(res::kSaveResultsMenuText));
     m_saveResultsAction->setData(res::IDM_SAVE_RESULTS);
@@ -192,7 +197,7 @@ void CSearchDlg::ApplyRunState(RunState state) {
 
     auto* start = DlgItem<QPushButton>(res::IDC_SEARCH_START);
     const bool rows = state == RunState::DeletingAll || state == RunState::Freeing;
-    start->setEnabled(!rows);
+    start->setEnabled(!rows && state != RunState::Opening);
     std::string_view startText = res::kStartSearchText;
     if (state == RunState::Searching)
         startText = res::kStopSearchText;
@@ -211,14 +216,21 @@ void CSearchDlg::ApplyRunState(RunState state) {
     m_listResults->setEnabled(idle);
     m_closeAction->setEnabled(idle);
     m_aboutAction->setEnabled(true);
-    // The options are read at Start; the rows to save change while a worker runs.
+    // The options are read at Start; the rows to open over or to save change while a worker
+    // runs.
     m_optionsAction->setEnabled(idle);
+    m_openResultsAction->setEnabled(idle);
     m_saveResultsAction->setEnabled(idle);
     // The groups are read from the records, which a worker is changing.
     m_groupsAction->setEnabled(idle);
     if (m_groupWindow)
         m_groupWindow->SetBusy(!idle);
-    m_wastedSpaceAction->setEnabled(idle);
+    // Saved results keep no folders of the search: its figures cannot be taken. (Read only
+    // while idle: a search's worker resets it.)
+    const bool readBack = idle && m_core.m_bReadBack;
+    m_wastedSpaceAction->setEnabled(idle && !readBack);
+    m_wastedSpaceAction->setToolTip(readBack ? ControlText::FromTemplate(res::kNoFoldersReadBackTip)
+                                             : QString());
     if (state == RunState::Searching && m_wasteWindow)
         m_wasteWindow->close();
     // A worker on the rows may change records it leaves listed too (a freed original's

@@ -21,6 +21,7 @@
 class CDesktopNotice;
 class CGroupWindow;
 class CLabelProgressCtrl;
+struct COpenedResults;
 class CFolderFigures;
 class CWasteWindow;
 class QAction;
@@ -43,6 +44,9 @@ public:
         // The selected rows' duplicates are being trashed, linked or cloned on a worker; the
         // window is locked as for Delete All.
         Freeing,
+        // Open Results reads a file on a worker; the rows shown stay until it has been read
+        // whole, and nothing else can start.
+        Opening,
     };
 
     explicit CSearchDlg(QWidget* parent = nullptr);
@@ -65,6 +69,9 @@ public:
     // The Options dialog and Save Results, from the window menu (SearchDlgOptions.cpp).
     void OnOptions();
     void OnSaveResults();
+    // Open Results: rows saved earlier in place of those shown, the file read on the rows'
+    // worker (SearchDlgOptions.cpp).
+    void OnOpenResults();
     // The group window, from the window menu, and at a record's group from menu 131
     // (SearchDlgGroups.cpp).
     void OnGroups();
@@ -134,6 +141,8 @@ private:
     void InitRunHandlers();
     // A worker has given the controls back (its last report has been shown).
     void OnControlsUnlocked();
+    // The worker of Open Results has read its file: the rows it holds, or why not.
+    void OnResultsRead();
     // The group window, made the first time, with the groups of the records as they are now.
     CGroupWindow* OpenGroupWindow();
     // The records changed: the group window follows, or reads them again after a search.
@@ -154,6 +163,7 @@ private:
     QMenu* m_windowMenu = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_optionsAction = nullptr;
+    QAction* m_openResultsAction = nullptr;
     QAction* m_saveResultsAction = nullptr;
     QAction* m_groupsAction = nullptr;
     QAction* m_wastedSpaceAction = nullptr;
@@ -171,4 +181,7 @@ private:
     // worker outlives the state it works on.
     CSearchWorker m_searchWorker{m_core};
     CRowWorker m_rowWorker;
+    // What the worker of Open Results read, or why it could not (empty when read): written by
+    // the worker before it gives the controls back, taken after it has been joined.
+    std::shared_ptr<COpenedResults> m_opened;
 };

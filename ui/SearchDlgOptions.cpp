@@ -1,20 +1,27 @@
-// The main dialog's window-wide commands beyond About and Close: the Options dialog, saving
-// the result rows as shown, and the window of where the wasted space lies.
+// The main dialog's window-wide commands beyond About and Close: the Options dialog, opening
+// results saved earlier, saving the result rows as shown, and the window of where the wasted
+// space lies.
 #include "SearchDlg.h"
 
+#include "CLabelProgressCtrl.h"
 #include "ControlText.h"
+#include "CoreTexts.h"
+#include "FilePicker.h"
 #include "FolderFigures.h"
 #include "GroupWindow.h"
 #include "MessageBox.h"
+#include "OpenResults.h"
 #include "OptionsDlg.h"
 #include "ResultGroups.h"
-#include "SaveFilePicker.h"
 #include "SaveResults.h"
 #include "Strings.h"
 #include "WasteWindow.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
+
+#include <utility>
 
 namespace {
 
@@ -33,6 +40,65 @@ void CSearchDlg::OnOptions() {
     m_core.m_protected = options.m_options.ToProtected();
     if (m_groupWindow)
         m_groupWindow->ProtectionChanged();
+}
+
+void CSearchDlg::OnOpenResults() {
+    if (m_runState != RunState::Idle)
+        return;
+    const QString path =
+        platform::OpenFilePicker::Pick(this, ControlText::FromTemplate(res::kOpenResultsTitle),
+                                       ControlText::FromTemplate(res::kOpenResultsFilters));
+    if (path.isEmpty())
+        return;
+    m_opened = std::make_shared<COpenedResults>();
+    m_opened->path = QFile::encodeName(path).toStdString();
+    m_opened->shownStatus = m_progress->GetWindowText();
+    ApplyRunState(RunState::Opening);
+    m_progress->SetWindowText(ControlText::FromTemplate(res::kReadingResultsText));
+    m_reporter.BeginRun();
+    // The worker touches nothing but what it reads into, which the window takes once the
+    // worker has ended; the rows shown stay until then.
+    const bool started = m_rowWorker.Start(m_core, RunKind::Reading, [this, opened = m_opened] {
+        try {
+            ReadResults(*opened);
+        } catch (...) {
+            opened->results.records.Clear();
+            opened->problem = FailureCause();
+        }
+        m_reporter.UnlockControls();
+    });
+    // A worker that could not start has read nothing and has said why.
+    if (!started) {
+        m_opened.reset();
+        m_reporter.UnlockControls();
+    }
+}
+
+void CSearchDlg::OnResultsRead() {
+    const std::shared_ptr<COpenedResults> opened = std::exchange(m_opened, nullptr);
+    if (!opened)
+        return;
+    if (!opened->problem.empty()) {
+        m_progress->SetWindowText(opened->shownStatus);
+        platform::MessageBox::Show(
+            this,
+            {ControlText::FromTemplate(res::kOpenFailedText) + QLatin1Char(' ') +
+                 QFile::decodeName(opened->path.c_str()) + QLatin1String(":\n") +
+                 QString::fromStdString(opened->problem),
+             ControlText::FromTemplate(res::kOpenResultsTitle), platform::MessageBox::Icon::Error});
+        return;
+    }
+    // Other records in place of those shown, as after a search: the group window reads them
+    // again, and the window of the wasted space, whose figures name records, closes.
+    if (m_groupWindow)
+        m_groupWindow->Clear();
+    m_groupsRead = false;
+    if (m_wasteWindow)
+        m_wasteWindow->close();
+    ShowResults(m_core, opened->results);
+    m_reporter.Flush();
+    ApplyRunState(RunState::Idle);
+    GroupsChanged();
 }
 
 void CSearchDlg::OnSaveResults() {

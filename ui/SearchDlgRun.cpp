@@ -87,12 +87,17 @@ void CSearchDlg::OnStartSearch() {
 
 void CSearchDlg::OnControlsUnlocked() {
     const bool rows = m_runState == RunState::DeletingAll || m_runState == RunState::Freeing;
-    if (rows)
+    const bool opening = m_runState == RunState::Opening;
+    if (rows || opening)
         m_rowWorker.Join();
     else
         m_searchWorker.Join();
     ApplyRunState(RunState::Idle);
     GroupsChanged();
+    if (opening) {
+        OnResultsRead();
+        return;
+    }
     if (rows || !NoticeWorthy(std::chrono::steady_clock::now() - m_searchStarted, isActiveWindow()))
         return;
     // The session bus is first looked for here, so that a window that never tells a long

@@ -1,12 +1,12 @@
 #include "WasteWindow.h"
 
 #include "ControlText.h"
+#include "FilePicker.h"
 #include "FolderFigures.h"
 #include "FolderPairModel.h"
 #include "FormatSize.h"
 #include "MessageBox.h"
 #include "PathText.h"
-#include "SaveFilePicker.h"
 #include "TreemapPicture.h"
 #include "TreemapView.h"
 #include "WasteFolderModel.h"
@@ -89,7 +89,7 @@ CWasteWindow::CWasteWindow(std::unique_ptr<const CFolderFigures> figures, const 
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     // The tables' paths want room from the start; their size hints would give them little.
-    split->setSizes({620, 480});
+    split->setSizes({560, 640});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
@@ -105,7 +105,7 @@ CWasteWindow::CWasteWindow(std::unique_ptr<const CFolderFigures> figures, const 
     connect(save, &QPushButton::clicked, this, &CWasteWindow::OnSavePicture);
     ShowSummary(asOf);
     ShowZoom();
-    resize(1100, 700);
+    resize(1200, 720);
 }
 
 CWasteWindow::~CWasteWindow() = default;

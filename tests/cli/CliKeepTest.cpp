@@ -162,3 +162,32 @@ TEST_F(CliKeep, FoldersThatAreNoFoldersAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// Saved results keep and protect as the search's own results do: the same acts in the same
+// order; then, kept by the saved times, newest n/a stays and the older copies go.
+TEST_F(CliKeep, SavedResultsKeepAndProtectAsTheSearchDid) {
+    const Outcome saved = RunCli(m_tree, Args({"--format=json"}));
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    m_tree.WriteFile("saved.json", saved.out);
+    const std::vector<std::string> options = {"--delete", "--dry-run", "--keep=newest",
+                                              "--protect=" + P("d")};
+    const Outcome searched = RunCli(m_tree, Args(options));
+    std::vector<std::string> fromSaved = options;
+    fromSaved.push_back("--from=" + P("saved.json"));
+    const Outcome read = RunCli(m_tree, fromSaved);
+    EXPECT_EQ(read.status, searched.status) << read.err;
+    EXPECT_EQ(read.out, searched.out);
+    EXPECT_NE(read.out.find(P("d/a")), std::string::npos) << read.out;
+
+    const Outcome o = RunCli(m_tree, {"--from=" + P("saved.json"), "--delete", "--keep=newest"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("deleted: " + P("o/a") + " (kept: " + P("n/a") + ")\n"), std::string::npos)
+        << o.out;
+    for (const char* gone : {"o/a", "d/a"})
+        EXPECT_FALSE(std::filesystem::exists(m_tree / gone)) << gone;
+    EXPECT_TRUE(std::filesystem::exists(m_tree / "n/a"));
+}
+
+} // namespace

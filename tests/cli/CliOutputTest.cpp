@@ -77,7 +77,8 @@ TEST_F(CliOutput, JsonIsOneObjectWithRecordsGroupsAndSummary) {
     const Outcome o = RunCli(m_tree, {"--format=json", "--include-empty", m_root});
     ASSERT_EQ(o.status, 0) << o.err;
     const QJsonObject json = ReadJson(o.out);
-    EXPECT_EQ(json.keys(), (QStringList{"groups", "records", "summary"}));
+    EXPECT_EQ(json.keys(), (QStringList{"format", "groups", "options", "program", "records",
+                                        "search_paths", "searched_at", "summary", "version"}));
 
     const QJsonArray records = json["records"].toArray();
     ASSERT_EQ(records.size(), 4);

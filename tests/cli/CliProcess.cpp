@@ -105,6 +105,8 @@ Outcome RunCli(const TempDir& tree, const std::vector<std::string>& args, const 
             launch.terminal ? slave : ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(o, STDOUT_FILENO);
         dup2(e, STDERR_FILENO);
+        if (!launch.input.empty())
+            dup2(::open(launch.input.c_str(), O_RDONLY), STDIN_FILENO);
         if (launch.out == Launch::Stdout::Closed)
             ::close(STDOUT_FILENO);
         if (master >= 0)

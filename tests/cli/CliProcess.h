@@ -21,6 +21,8 @@ struct Launch {
     bool terminal = false;
     // As root, runs the program without capabilities, so that permissions are in force.
     bool withoutCapabilities = false;
+    // Standard input: this file when given, else the test's own.
+    std::string input = {};
 };
 
 // Why standard error cannot be put on a terminal here (no pseudo-terminal can be opened, as in

@@ -1,12 +1,15 @@
 #include "CliProcess.h"
 
 #include "../search/ScratchMount.h"
+#include "FileStatus.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
+#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -66,8 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownOptionWithAnEscape",
                   {"--\x1b]0;x\x07", "@/a"},
                   "unknown option '--\\x1b]0;x\\x07'"},
-        ErrorCase{
-            "FileIsNoFolder", {"@/a/sub/x"}, "/a/sub/x: cannot be searched: Not a directory"}),
+        ErrorCase{"FileIsNoFolder", {"@/a/sub/x"}, "/a/sub/x: cannot be searched: Not a directory"},
+        ErrorCase{"FromWithAFolder",
+                  {"--from", "@/a/sub/x", "@/a"},
+                  "--from reads results instead of searching: no FOLDER, --fast"},
+        ErrorCase{"FromWithAFilter",
+                  {"--min-size=1", "--from", "@/a/sub/x"},
+                  "--from reads results instead of searching"},
+        ErrorCase{"FromWithAFolderReport",
+                  {"--report=folders", "--from", "@/a/sub/x"},
+                  "--report=folders needs the folders a search walks"},
+        ErrorCase{"FromWithoutAFile", {"--from="}, "--from needs a file, or - for standard input"},
+        ErrorCase{"FromAFileOfText",
+                  {"--from", "@/a/sub/x"},
+                  "/a/sub/x: line 1: expected four fields separated by tabs (checksum, size, "
+                  "original, duplicate), found 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Paths are compared byte for byte: another case, or a longer name, is another folder.
@@ -114,8 +130,36 @@ TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"--fast", "--include-empty", "--format=", "--exclude=", "--min-size=",
                              "--max-size=", "--null", "csv", "\"groups\"", "\"summary\"", "\\udcHH",
-                             "\\xHH", "130", "--report=", "\"pairs\""})
+                             "\\xHH", "130", "--report=", "\"pairs\"", "--from=FILE",
+                             "\"duplicate_file\"", "changed since the search"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
+}
+
+// The json identity of a file as a search of it now records it.
+std::string IdentityJson(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+    return "{\"device\": " + std::to_string(st.st_dev) +
+           ", \"inode\": " + std::to_string(st.st_ino) +
+           ", \"size\": " + std::to_string(st.st_size) +
+           ", \"mtime_ns\": " + std::to_string(Nanoseconds(st.st_mtim)) +
+           ", \"ctime_ns\": " + std::to_string(Nanoseconds(st.st_ctim)) + "}";
+}
+
+// The head of a search of one folder with no options, its time masked.
+std::string HeadJson(const std::string& root) {
+    return "{\n\"format\": \"twinlook-results\", \"version\": 1, \"program\": \"corvena " +
+           std::string(TWINLOOK_VERSION) + "\",\n\"searched_at\": \"T\",\n\"search_paths\": [\"" +
+           root +
+           "\"],\n\"options\": {\"fast\": false, \"include_empty\": false, \"exclude\": [], " +
+           "\"min_size\": 0, \"max_size\": 9223372036854775807},\n";
+}
+
+// The search's time, which the test cannot know, as "T"; it must be a moment in UTC.
+std::string WithSearchTimeMasked(const std::string& json) {
+    static const std::regex time("\"searched_at\": \"\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ\"");
+    return std::regex_replace(json, time, "\"searched_at\": \"T\"",
+                              std::regex_constants::format_first_only);
 }
 
 // Names with a tab, a newline, a backslash and a byte that is not UTF-8, found as duplicates.
@@ -150,15 +194,20 @@ TEST_F(CliFormats, JsonCarriesEveryByteEscaped) {
     ASSERT_EQ(o.status, 0) << o.err;
     const std::string a = "\"" + (m_tree / "t") + "/a\\tb\"";
     const std::string n = "\"" + (m_tree / "t") + "/sub/n\\nl\\\\\\udcff\"";
-    auto object = [](const std::string& original, const std::string& duplicate) {
-        return "{\n\"records\": [\n{\"crc\": \"579BA4C7\", \"size\": 10, \"original\": " +
-               original + ", \"duplicate\": " + duplicate +
+    const std::map<std::string, std::string> identities = {
+        {a, IdentityJson(m_tree / "t/a\tb")}, {n, IdentityJson(m_tree / "t/sub/n\nl\\\xff")}};
+    auto object = [&](const std::string& original, const std::string& duplicate) {
+        return HeadJson(m_tree / "t") + "\"records\": [\n{\"crc\": \"579BA4C7\", \"size\": 10, " +
+               "\"original\": " + original + ", \"duplicate\": " + duplicate +
+               ", \"duplicate_file\": " + identities.at(duplicate) +
+               ", \"original_file\": " + identities.at(original) +
                "}\n],\n\"groups\": [\n{\"crc\": \"579BA4C7\", \"size\": 10, \"original\": " +
                original + ", \"duplicates\": [" + duplicate +
                "]}\n],\n\"summary\": {\"duplicate_files\": 1, \"wasted_bytes\": 10, "
                "\"unaccessible\": 0, \"total_files\": 3, \"total_directories\": 1}\n}\n";
     };
-    EXPECT_TRUE(o.out == object(a, n) || o.out == object(n, a)) << o.out;
+    const std::string out = WithSearchTimeMasked(o.out);
+    EXPECT_TRUE(out == object(a, n) || out == object(n, a)) << o.out;
 }
 
 TEST_F(CliFormats, TextIsOneLinePerRecordAndJsonOfNothingHasEmptyLists) {
@@ -170,10 +219,11 @@ TEST_F(CliFormats, TextIsOneLinePerRecordAndJsonOfNothingHasEmptyLists) {
 
     m_tree.WriteFile("u/only", "x");
     const Outcome json = RunCli(m_tree, {"--format=json", (m_tree / "u")});
-    EXPECT_EQ(json.out,
-              "{\n\"records\": [],\n\"groups\": [],\n\"summary\": {\"duplicate_files\": 0, "
-              "\"wasted_bytes\": 0, \"unaccessible\": 0, \"total_files\": 1, "
-              "\"total_directories\": 0}\n}\n");
+    EXPECT_EQ(WithSearchTimeMasked(json.out),
+              HeadJson(m_tree / "u") +
+                  "\"records\": [],\n\"groups\": [],\n\"summary\": {\"duplicate_files\": 0, "
+                  "\"wasted_bytes\": 0, \"unaccessible\": 0, \"total_files\": 1, "
+                  "\"total_directories\": 0}\n}\n");
     EXPECT_EQ(LastLine(json.err), "Duplicate Files: 0, Wasted Space: 0.00 bytes, "
                                   "Unaccessable: 0, Total Files: 1, Total Directories: 0");
 }

@@ -1,6 +1,7 @@
 #include "RecordWriter.h"
 
 #include "SearchCore.h"
+#include "WrittenRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -53,24 +54,26 @@ protected:
         Add("/o1", "/d1", "AAAAAAAA", "5");
         Add("/o2", "/d2", "BBBBBBBB", "7");
         Add("/o1", "/d3", "AAAAAAAA", "5");
-        m_core.AppendRecord("0", "0", "No Original (Empty File)", "/e", {});
+        CRecordIdentity empty;
+        empty.duplicate = {0, 3, 12, -1500000000, 1772373909000000007, true};
+        m_core.AppendRecord("0", "0", "No Original (Empty File)", "/e", empty);
+        m_core.m_searched.started = 1772373909;
+        m_core.m_searched.paths = {"/", "/m\xff"};
+        m_core.m_searched.filters.excludePatterns = {"*.tmp"};
+        m_core.m_searched.filters.minSize = 1;
         m_core.m_nDuplicates = 3;
         m_core.m_nWastedBytes = 17;
         m_core.m_nFilesFound = 7;
         m_core.m_nDirsFound = 2;
     }
     void Add(const char* original, const char* duplicate, const char* crc, const char* size) {
-        m_core.AppendRecord(crc, size, original, duplicate, {{}, {}, true});
+        const std::int64_t size_ = std::stoll(size);
+        CRecordIdentity identity{
+            {size_, 1, 10, 100, 200, true}, {size_, 2, 20, 300, 400, true}, true};
+        m_core.AppendRecord(crc, size, original, duplicate, identity);
     }
     std::string Write(const std::vector<int>& records, RecordFormat format) {
-        std::FILE* out = std::tmpfile();
-        EXPECT_TRUE(WriteRecords(m_core, records, format, out));
-        std::rewind(out);
-        std::string text;
-        for (int c; (c = std::fgetc(out)) != EOF;)
-            text += static_cast<char>(c);
-        std::fclose(out);
-        return text;
+        return WrittenRecords(m_core, records, format);
     }
     struct NoReporter : CSearchReporter {
         void SetStatusText(const std::string&) override {}
@@ -85,21 +88,38 @@ protected:
     CSearchCore m_core{m_reporter};
 };
 
+// The head names the search; each record carries its files' identities.
 TEST_F(WritingRecords, JsonGroupsFollowTheOrderGiven) {
-    EXPECT_EQ(
-        Write({3, 2, 1, 0}, RecordFormat::Json),
-        "{\n\"records\": [\n"
-        "{\"crc\": \"00000000\", \"size\": 0, \"original\": null, \"duplicate\": \"/e\"},\n"
-        "{\"crc\": \"AAAAAAAA\", \"size\": 5, \"original\": \"/o1\", \"duplicate\": \"/d3\"},\n"
-        "{\"crc\": \"BBBBBBBB\", \"size\": 7, \"original\": \"/o2\", \"duplicate\": \"/d2\"},\n"
-        "{\"crc\": \"AAAAAAAA\", \"size\": 5, \"original\": \"/o1\", \"duplicate\": \"/d1\"}\n"
-        "],\n\"groups\": [\n"
-        "{\"crc\": \"AAAAAAAA\", \"size\": 5, \"original\": \"/o1\", \"duplicates\": "
-        "[\"/d3\", \"/d1\"]},\n"
-        "{\"crc\": \"BBBBBBBB\", \"size\": 7, \"original\": \"/o2\", \"duplicates\": "
-        "[\"/d2\"]}\n"
-        "],\n\"summary\": {\"duplicate_files\": 3, \"wasted_bytes\": 17, "
-        "\"unaccessible\": 0, \"total_files\": 7, \"total_directories\": 2}\n}\n");
+    EXPECT_EQ(Write({3, 2, 1, 0}, RecordFormat::Json),
+              "{\n\"format\": \"twinlook-results\", \"version\": 1, \"program\": "
+              "\"corvena " TWINLOOK_VERSION
+              "\",\n\"searched_at\": \"2026-03-01T14:05:09Z\",\n\"search_paths\": [\"/\", "
+              "\"/m\\udcff\"],\n"
+              "\"options\": {\"fast\": false, \"include_empty\": false, \"exclude\": [\"*.tmp\"], "
+              "\"min_size\": 1, \"max_size\": 9223372036854775807},\n\"records\": [\n"
+              "{\"crc\": \"00000000\", \"size\": 0, \"original\": null, \"duplicate\": \"/e\", "
+              "\"duplicate_file\": {\"device\": 3, \"inode\": 12, \"size\": 0, \"mtime_ns\": "
+              "-1500000000, "
+              "\"ctime_ns\": 1772373909000000007}, \"original_file\": null},\n"
+              "{\"crc\": \"AAAAAAAA\", \"size\": 5, \"original\": \"/o1\", \"duplicate\": \"/d3\", "
+              "\"duplicate_file\": {\"device\": 1, \"inode\": 10, \"size\": 5, \"mtime_ns\": 100, "
+              "\"ctime_ns\": 200}, \"original_file\": {\"device\": 2, \"inode\": 20, \"size\": 5, "
+              "\"mtime_ns\": 300, \"ctime_ns\": 400}},\n"
+              "{\"crc\": \"BBBBBBBB\", \"size\": 7, \"original\": \"/o2\", \"duplicate\": \"/d2\", "
+              "\"duplicate_file\": {\"device\": 1, \"inode\": 10, \"size\": 7, \"mtime_ns\": 100, "
+              "\"ctime_ns\": 200}, \"original_file\": {\"device\": 2, \"inode\": 20, \"size\": 7, "
+              "\"mtime_ns\": 300, \"ctime_ns\": 400}},\n"
+              "{\"crc\": \"AAAAAAAA\", \"size\": 5, \"original\": \"/o1\", \"duplicate\": \"/d1\", "
+              "\"duplicate_file\": {\"device\": 1, \"inode\": 10, \"size\": 5, \"mtime_ns\": 100, "
+              "\"ctime_ns\": 200}, \"original_file\": {\"device\": 2, \"inode\": 20, \"size\": 5, "
+              "\"mtime_ns\": 300, \"ctime_ns\": 400}}\n"
+              "],\n\"groups\": [\n"
+              "{\"crc\": \"AAAAAAAA\", \"size\": 5, \"original\": \"/o1\", \"duplicates\": "
+              "[\"/d3\", \"/d1\"]},\n"
+              "{\"crc\": \"BBBBBBBB\", \"size\": 7, \"original\": \"/o2\", \"duplicates\": "
+              "[\"/d2\"]}\n"
+              "],\n\"summary\": {\"duplicate_files\": 3, \"wasted_bytes\": 17, "
+              "\"unaccessible\": 0, \"total_files\": 7, \"total_directories\": 2}\n}\n");
 }
 
 TEST_F(WritingRecords, EachFormatWritesOnlyTheRecordsGiven) {

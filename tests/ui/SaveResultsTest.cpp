@@ -2,7 +2,7 @@
 // read back; and what happens when the file cannot be written.
 #include "ResultsWindow.h"
 
-#include "SaveFilePicker.h"
+#include "FilePicker.h"
 
 #include <QDir>
 #include <QFile>

@@ -96,23 +96,24 @@ TEST(SearchDlgTest, ListsHaveTheirColumnsFullRowsSeveralRowsAndNoHeaderSorts) {
 TEST(SearchDlgTest, WindowMenuHasAboutOnTopThenItsCommandsThenClose) {
     CSearchDlg dialog;
     const QList<QAction*> actions = dialog.WindowMenu()->actions();
-    ASSERT_EQ(actions.size(), 8);
+    ASSERT_EQ(actions.size(), 9);
     EXPECT_EQ(actions[0]->text(), u"&About Corvena...");
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), u"&Options...");
-    EXPECT_EQ(actions[3]->text(), u"&Save Results...");
-    EXPECT_EQ(actions[4]->text(), u"&Groups...");
-    EXPECT_EQ(actions[5]->text(), u"&Wasted Space by Folder...");
-    EXPECT_TRUE(actions[6]->isSeparator());
-    EXPECT_EQ(actions[7]->text(), u"&Close");
+    EXPECT_EQ(actions[3]->text(), u"Open &Results...");
+    EXPECT_EQ(actions[4]->text(), u"&Save Results...");
+    EXPECT_EQ(actions[5]->text(), u"&Groups...");
+    EXPECT_EQ(actions[6]->text(), u"&Wasted Space by Folder...");
+    EXPECT_TRUE(actions[7]->isSeparator());
+    EXPECT_EQ(actions[8]->text(), u"&Close");
 }
 
 // What each state makes of every control and menu item.
 struct StateCase {
     const char* name;
     RunState state;
-    bool idleControls; // 1004, 1006, 1007, both lists, the Options, Save, Groups, Wasted Space
-                       // and Close items
+    bool idleControls; // 1004, 1006, 1007, both lists, the Options, Open, Save, Groups, Wasted
+                       // Space and Close items
     bool startEnabled;
     const char* startText;
     bool cancelShown;
@@ -144,8 +145,8 @@ TEST_P(StateTableTest, EveryControlAndMenuItemFollowsTheState) {
         EXPECT_TRUE(cancel->isEnabled());
     }
     const QList<QAction*> menu = dialog.WindowMenu()->actions();
-    EXPECT_TRUE(menu[0]->isEnabled()); // About, in every state
-    for (int item : {2, 3, 4, 5, 7})   // Options, Save Results, Groups, Wasted Space, Close
+    EXPECT_TRUE(menu[0]->isEnabled());  // About, in every state
+    for (int item : {2, 3, 4, 5, 6, 8}) // Options, Open, Save, Groups, Wasted Space, Close
         EXPECT_EQ(menu[item]->isEnabled(), c.idleControls) << item;
 
     // Closing is refused while a worker runs, as the grayed Close item says.
@@ -159,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"Idle", RunState::Idle, true, true, "&Start Search", false},
         StateCase{"Searching", RunState::Searching, false, true, "&Stop Search", false},
         StateCase{"Stopping", RunState::Stopping, false, true, "&Stopping Search...", false},
-        StateCase{"DeletingAll", RunState::DeletingAll, false, false, "&Start Search", true}),
+        StateCase{"DeletingAll", RunState::DeletingAll, false, false, "&Start Search", true},
+        StateCase{"Opening", RunState::Opening, false, false, "&Start Search", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchDlgTest, EscapeNeverClosesTheWindow) {

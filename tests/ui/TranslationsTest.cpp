@@ -6,13 +6,13 @@
 #include "ControlText.h"
 #include "CoreTexts.h"
 #include "DialogTemplate.h"
+#include "FilePicker.h"
 #include "GroupWindow.h"
 #include "InfoDlg.h"
 #include "MenuTemplate.h"
 #include "OptionsDlg.h"
 #include "QStringPrinter.h"
 #include "ResultsWindow.h"
-#include "SaveFilePicker.h"
 #include "Strings.h"
 #include "WasteWindow.h"
 
@@ -37,7 +37,7 @@ using namespace res;
 struct Language {
     const char* locale;
     const char* about;       // the window menu's first item
-    const char* saveResults; // its third
+    const char* saveResults; // its fourth, after Open Results
     const char* start;       // the Start button
     const char* ready;       // the status line before a search
     const char* original;    // the result list's third column
@@ -93,9 +93,9 @@ protected:
 TEST_P(TranslatedWindow, MenusControlsStatusAndQuestionsSpeakTheLanguage) {
     const Language& language = GetParam();
     const QList<QAction*> menu = Dlg().WindowMenu()->actions();
-    ASSERT_GE(menu.size(), 4);
+    ASSERT_GE(menu.size(), 5);
     EXPECT_EQ(menu[0]->text(), Q(language.about));
-    EXPECT_EQ(menu[3]->text(), Q(language.saveResults));
+    EXPECT_EQ(menu[4]->text(), Q(language.saveResults));
     EXPECT_EQ(StartButton()->text(), Q(language.start));
     EXPECT_EQ(Q(Status().c_str()), Q(language.ready));
     EXPECT_EQ(Dlg().m_resultModel.headerData(CResultListModel::ColumnOriginal, Qt::Horizontal),

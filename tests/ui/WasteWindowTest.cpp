@@ -3,10 +3,10 @@
 // treemap's pixels, the picture saved as PNG and SVG, and the figures after rows went.
 #include "ResultsWindow.h"
 
+#include "FilePicker.h"
 #include "FolderFigures.h"
 #include "FolderPairModel.h"
 #include "GroupWindow.h"
-#include "SaveFilePicker.h"
 #include "TreemapPainter.h"
 #include "TreemapView.h"
 #include "WasteFolderModel.h"
