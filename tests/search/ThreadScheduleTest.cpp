@@ -99,9 +99,12 @@ TEST_P(ThreadScheduleHelpers, ItemsTheHelpersFailAreDoneByTheCaller) {
 // itself rather than waiting forever. Either thread may take item 0 first; each round checks
 // what became of the run it got, and some rounds must be the caller's failure.
 TEST(ThreadSchedule, ACallersFailureDoesNotHangTheHelper) {
-    constexpr int kRounds = 50;
+    // Which thread takes item 0 first is the scheduler's race: rounds go on until the caller
+    // has taken it first a few times, so that a loaded machine cannot leave the failure untried.
+    constexpr int kMostRounds = 2000;
+    constexpr int kCallerFirstWanted = 3;
     int callerFailed = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kMostRounds && callerFailed < kCallerFirstWanted; ++round) {
         SCOPED_TRACE(round);
         std::atomic<CThreadSchedule*> self{nullptr};
         std::atomic<int> firstOnItem0{-1};  // the thread that took item 0 first
