@@ -200,7 +200,7 @@ TEST_F(Trash, LongNameIsCutForTheEntry) {
 // Where a volume's trash goes: $top/.Trash/$uid only when .Trash is a sticky folder and not a
 // link, else $top/.Trash-$uid; what is made is made with mode 0700, and the entry's path is
 // relative to the volume's top folder.
-TEST_F(Trash, VolumeTrashIsChosenAsTheSpecificationSays) {
+TEST_F(Trash, VolumeTrashIsStickyDotTrashElseDotTrashUid) {
     struct Case {
         const char* name;
         void (*prepare)(const std::string& top);
