@@ -1,6 +1,7 @@
 #include "FolderFigures.h"
 
 #include "FolderAncestry.h"
+#include "PathParts.h"
 #include "SearchCore.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ std::string_view CFolderFigures::NameOf(std::uint32_t f) const {
     const std::string_view path = m_paths[f];
     if (m_tree[f].parent == kNone)
         return path;
-    return path.substr(path.rfind('/') + 1);
+    return NameOfPath(path);
 }
 
 std::vector<std::uint32_t> CFolderFigures::WastefulChildren(std::uint32_t f) const {

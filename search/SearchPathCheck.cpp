@@ -1,5 +1,7 @@
 #include "SearchPathCheck.h"
 
+#include "PathParts.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,10 +19,8 @@ std::string FolderToSearch(const std::string& path) {
     if (!SearchPathExists(path) || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return path;
     // A file's path ends in its name: stat refuses "file/".
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return path.substr(0, slash == 0 ? 1 : slash);
+    const std::string_view folder = FolderOfPath(path);
+    return folder.empty() ? "." : std::string(folder);
 }
 
 int SearchPathOpenError(const std::string& path) {

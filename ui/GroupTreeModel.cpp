@@ -2,6 +2,7 @@
 
 #include "ControlText.h"
 #include "GroupTexts.h"
+#include "PathParts.h"
 #include "PathText.h"
 #include "SearchCore.h"
 #include "SizeText.h"
@@ -20,18 +21,6 @@ static_assert(res::kGroupColumns.size() == CGroupTreeModel::ColumnCount);
 
 // A group's row has internal id 0; a copy's row the id of its group plus one.
 constexpr quintptr kGroupRowId = 0;
-
-std::string_view NameOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-std::string_view FolderOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos)
-        return {};
-    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
-}
 
 // A file time in the user's locale: the one text here that is not the C locale's.
 QString TimeText(std::int64_t ns) {
@@ -219,9 +208,9 @@ QVariant CGroupTreeModel::GroupData(std::size_t g, int column, int role) const {
         return {};
     switch (column) {
     case ColumnName:
-        return platform::PathText::ToDisplay(NameOf(record->original));
+        return platform::PathText::ToDisplay(NameOfPath(record->original));
     case ColumnFolder:
-        return platform::PathText::ToDisplay(FolderOf(record->original));
+        return platform::PathText::ToDisplay(FolderOfPath(record->original));
     case ColumnModified:
         return TimeText(record->identity.original.mtimeNs);
     case ColumnChecksum:
@@ -252,7 +241,7 @@ QVariant CGroupTreeModel::CopyData(std::size_t g, std::size_t c, int column, int
     }
     if ((role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) && column == ColumnName) {
         // What the copy is to the user beside its name: kept, protected, or one to free.
-        QString text = platform::PathText::ToDisplay(NameOf(copy.path));
+        QString text = platform::PathText::ToDisplay(NameOfPath(copy.path));
         if (keeper)
             text += QStringLiteral(", ") + ControlText::FromTemplate(res::kKeeperText);
         if (protect)
@@ -265,9 +254,9 @@ QVariant CGroupTreeModel::CopyData(std::size_t g, std::size_t c, int column, int
         return {};
     switch (column) {
     case ColumnName:
-        return platform::PathText::ToDisplay(NameOf(copy.path));
+        return platform::PathText::ToDisplay(NameOfPath(copy.path));
     case ColumnFolder:
-        return platform::PathText::ToDisplay(FolderOf(copy.path));
+        return platform::PathText::ToDisplay(FolderOfPath(copy.path));
     case ColumnSize:
         // Every copy of a group has the group's size.
         return SizeText(m_marks->Figures(g).size);
@@ -348,7 +337,7 @@ std::vector<std::uint32_t> CGroupTreeModel::SortedRows(std::vector<std::uint32_t
             if (m_sortColumn == ColumnModified)
                 key.number = record->identity.original.mtimeNs;
             else if (m_sortColumn == ColumnName)
-                key.text = NameOf(record->original);
+                key.text = NameOfPath(record->original);
             else if (m_sortColumn == ColumnFolder)
                 key.text = record->original;
             else

@@ -8,6 +8,7 @@
 #include "MenuKey.h"
 #include "MessageBox.h"
 #include "OpenListedFile.h"
+#include "PathParts.h"
 #include "PopupMenu.h"
 #include "ResourceIds.h"
 #include "ResultListModel.h"
@@ -294,10 +295,9 @@ void CResultList::OnOpenContainingFolder() {
     const std::optional<CRecordView> record = m_core.Record(m_model.RecordAt(mark.row()));
     if (!record)
         return;
-    const std::string_view path = record->duplicate;
-    const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos)
-        platform::Shell::OpenFile(slash == 0 ? "/" : std::string(path.substr(0, slash)));
+    const std::string_view folder = FolderOfPath(record->duplicate);
+    if (!folder.empty())
+        platform::Shell::OpenFile(std::string(folder));
 }
 
 void CResultList::OnShowGroup() {
