@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 
 CGroupMarks::CGroupMarks(const CSearchCore& core, CResultGroups groups)
     : m_core(core), m_resultGroups(std::move(groups)), m_groups(m_resultGroups.Count()) {
@@ -35,13 +35,13 @@ void CGroupMarks::Read(std::size_t g) {
     // What the user decided before, by path: the records of a freed original name its keeper
     // from then on, so the copies that stay need not keep their places.
     std::string keeperPath;
-    std::unordered_map<std::string, bool> marks;
+    std::unordered_set<std::string> marks;
     if (group.loaded) {
         if (group.keeper < group.copies.size())
             keeperPath = group.copies[group.keeper].path;
         for (std::size_t c = 0; c < group.copies.size(); ++c)
             if (group.marked[c])
-                marks.emplace(group.copies[c].path, true);
+                marks.insert(group.copies[c].path);
         MarkAll(group, false);
     }
     group.copies = CopiesOf(m_core, m_resultGroups, g);
