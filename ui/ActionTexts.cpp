@@ -2,7 +2,7 @@
 
 #include "ActionCommands.h"
 #include "ControlText.h"
-#include "FormatSize.h"
+#include "SizeText.h"
 
 namespace {
 
@@ -10,14 +10,11 @@ QString Count(std::string_view one, std::string_view many, std::int64_t count) {
     return ControlText::FromTemplate(count == 1 ? one : many).arg(count);
 }
 
-QString Size(std::int64_t bytes) {
-    return QString::fromStdString(FormatSize(bytes));
-}
-
 } // namespace
 
 QString FreedSpaceText(std::int64_t files, std::int64_t bytes) {
-    return Count(res::kOneFileText, res::kFilesText, files) + QStringLiteral(", ") + Size(bytes);
+    return Count(res::kOneFileText, res::kFilesText, files) + QStringLiteral(", ") +
+           SizeText(bytes);
 }
 
 QString MarkedSpaceText(std::int64_t files, std::int64_t bytes, std::int64_t groups) {
@@ -27,5 +24,5 @@ QString MarkedSpaceText(std::int64_t files, std::int64_t bytes, std::int64_t gro
 
 QString ActionQuestion(std::string_view question, std::int64_t files, std::int64_t bytes) {
     return ControlText::FromTemplate(question).arg(Count(res::kOneFileText, res::kFilesText, files),
-                                                   Size(bytes));
+                                                   SizeText(bytes));
 }

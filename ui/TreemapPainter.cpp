@@ -1,8 +1,8 @@
 #include "TreemapPainter.h"
 
 #include "FolderFigures.h"
-#include "FormatSize.h"
 #include "PathText.h"
+#include "SizeText.h"
 #include "WasteShare.h"
 
 #include <QFontMetricsF>
@@ -99,8 +99,7 @@ void PaintTreemap(QPainter& painter, const CFolderFigures& figures,
             textRect.setHeight(lineHeight + 2);
             // The wasted space goes with the name where both fit; else the name alone.
             const QString withSize =
-                label + QStringLiteral("  ") +
-                QString::fromStdString(FormatSize(figures.WasteOf(cell.folder).wastedBytes));
+                label + QStringLiteral("  ") + SizeText(figures.WasteOf(cell.folder).wastedBytes);
             if (metrics.horizontalAdvance(withSize) <= textRect.width())
                 label = withSize;
         }

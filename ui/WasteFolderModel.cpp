@@ -2,8 +2,8 @@
 
 #include "ControlText.h"
 #include "FolderFigures.h"
-#include "FormatSize.h"
 #include "PathText.h"
+#include "SizeText.h"
 #include "WasteShare.h"
 #include "WasteStrings.h"
 
@@ -58,13 +58,13 @@ QVariant CWasteFolderModel::data(const QModelIndex& index, int role) const {
     case ColumnFolder:
         return platform::PathText::ToDisplay(std::string(m_figures->PathOf(f)));
     case ColumnWasted:
-        return QString::fromStdString(FormatSize(waste.wastedBytes));
+        return SizeText(waste.wastedBytes);
     case ColumnShare:
         return QString::fromStdString(WasteShareText(waste.wastedBytes, bytes));
     case ColumnDuplicates:
         return QString::number(waste.duplicates);
     default:
-        return QString::fromStdString(FormatSize(bytes));
+        return SizeText(bytes);
     }
 }
 

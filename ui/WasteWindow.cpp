@@ -4,9 +4,9 @@
 #include "FilePicker.h"
 #include "FolderFigures.h"
 #include "FolderPairModel.h"
-#include "FormatSize.h"
 #include "MessageBox.h"
 #include "PathText.h"
+#include "SizeText.h"
 #include "TreemapPicture.h"
 #include "TreemapView.h"
 #include "WasteFolderModel.h"
@@ -38,8 +38,7 @@ void FitColumns(QTreeView& view, std::initializer_list<int> stretched,
     };
     int widestSize = 0;
     for (const std::int64_t bytes : {std::int64_t(1023), std::int64_t(1023) << 20})
-        widestSize = std::max(widestSize,
-                              metrics.horizontalAdvance(QString::fromStdString(FormatSize(bytes))));
+        widestSize = std::max(widestSize, metrics.horizontalAdvance(SizeText(bytes)));
     const int widestCount = metrics.horizontalAdvance(QString::number(9999999));
     QHeaderView& header = *view.header();
     header.setStretchLastSection(false);
@@ -135,7 +134,7 @@ void CWasteWindow::SetFigures(std::unique_ptr<const CFolderFigures> figures, con
 
 void CWasteWindow::ShowSummary(const QString& asOf) {
     m_summary->setText(ControlText::FromTemplate(res::kWasteSummaryText)
-                           .arg(QString::fromStdString(FormatSize(m_figures->WastedBytes())))
+                           .arg(SizeText(m_figures->WastedBytes()))
                            .arg(m_figures->Ranked().size())
                            .arg(m_figures->Pairs().size())
                            .arg(m_figures->FullCopies())
